@@ -1,0 +1,59 @@
+# Test programs for both flavours.
+#
+# installer_add_test(NAME SOURCES... [LIBS libs...] [WINDOWS_ONLY] [NATIVE_ONLY])
+#   Native: a GoogleTest program whose cases CTest lists one by one.
+#   Windows: a GoogleTest program run under Wine, each run in a fresh copy of
+#   the session's template prefix (tools/wine/run.sh).
+
+if(BUILD_TESTING)
+  if(WIN32)
+    set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    set(INSTALLER_GTEST_MAIN gtest_main)
+    set(INSTALLER_GMOCK gmock)
+
+    # One Wine session per test run: a template prefix booted once and a
+    # virtual display, started before the first Windows test and stopped after
+    # the last; only what the session started is stopped.
+    set(INSTALLER_WINE_SESSION ${CMAKE_BINARY_DIR}/wine-session)
+    add_test(NAME wine_session_start
+             COMMAND ${PROJECT_SOURCE_DIR}/tools/wine/session.sh start ${INSTALLER_WINE_SESSION})
+    add_test(NAME wine_session_stop
+             COMMAND ${PROJECT_SOURCE_DIR}/tools/wine/session.sh stop ${INSTALLER_WINE_SESSION})
+    set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine_session TIMEOUT 180)
+    set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session)
+  else()
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+    set(INSTALLER_GTEST_MAIN GTest::gtest_main)
+    set(INSTALLER_GMOCK GTest::gmock)
+  endif()
+endif()
+
+# Marks a test as one that runs under Wine in the session.
+function(installer_wine_test_properties test)
+  set_tests_properties(${test} PROPERTIES
+    FIXTURES_REQUIRED wine_session
+    ENVIRONMENT "WINE_SESSION_DIR=${INSTALLER_WINE_SESSION}"
+    TIMEOUT 600)
+endfunction()
+
+function(installer_add_test name)
+  cmake_parse_arguments(ARG "WINDOWS_ONLY;NATIVE_ONLY" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  if((ARG_WINDOWS_ONLY AND NOT WIN32) OR (ARG_NATIVE_ONLY AND WIN32))
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${INSTALLER_GTEST_MAIN})
+  target_compile_definitions(${name} PRIVATE INSTALLER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(WIN32)
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    installer_wine_test_properties(${name})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()

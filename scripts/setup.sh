@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what the builds and tests need on a fresh Debian machine, when it
+# is missing. Sourced by scripts/run.sh and scripts/test.sh.
+set -euo pipefail
+
+installer_packages=(
+  cmake g++ make git python3
+  libgtest-dev googletest
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+  wine wine64 xvfb
+  clang libclang-rt-14-dev
+)
+
+missing=()
+for package in "${installer_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs every test: the native build (g++), the native build under
+# AddressSanitizer + UBSan with the libFuzzer smoke runs (clang), and the
+# Windows build (mingw-w64) with its tests under Wine on a virtual display.
+# Build folders: out/native, out/asan, out/win64.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+bash scripts/setup.sh || exit 1
+
+jobs=${JOBS:-$(nproc)}
+failed=()
+
+run_flavour() {
+  local name=$1
+  shift
+  echo
+  echo "==================== $name ===================="
+  if ! cmake -S "$root" -B "out/$name" -DCMAKE_BUILD_TYPE=Release "$@" >"out/$name.configure.log" 2>&1; then
+    cat "out/$name.configure.log"
+    failed+=("$name (configure)")
+    return
+  fi
+  if ! cmake --build "out/$name" -j"$jobs" >"out/$name.build.log" 2>&1; then
+    grep -E "error|Error" "out/$name.build.log" | head -50
+    failed+=("$name (build)")
+    return
+  fi
+  grep -E "warning:" "out/$name.build.log" | sort -u | head -20
+  (cd "out/$name" && ctest -j"$jobs" --output-on-failure --timeout 900) || failed+=("$name (tests)")
+}
+
+mkdir -p out
+run_flavour native
+run_flavour asan -DINSTALLER_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+run_flavour win64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake"
+
+echo
+if ((${#failed[@]})); then
+  echo "FAILED: ${failed[*]}"
+  exit 1
+fi
+echo "All test runs passed: native, asan (with fuzz smoke runs), win64 under Wine."
