@@ -1,0 +1,2 @@
+// Resource ids shared by installer.rc and the program.
+#pragma once
