@@ -1,0 +1,36 @@
+// The portable backend's drives: Windows drive letters mapped to host
+// folders, names looked up without regard to case, and the current
+// directory that SetCurrentDirectoryA keeps.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/portable/windows_path.h"
+
+namespace plat::portable {
+
+enum class EntryKind { Missing, File, Folder };
+
+// The current directory as a normalised Windows path, or "" before any.
+const std::string& CurrentDirectory();
+void SetCurrentDirectoryText(std::string text);
+
+// Normalises a Windows path against the current directory.
+bool Normalise(std::string_view windowsPath, WindowsPath* result);
+
+// The host folder of a drive's root; false when the drive isn't mapped.
+bool DriveRoot(char drive, std::string* hostFolder);
+
+// What is at a host path (symbolic links followed).
+EntryKind HostEntryKind(const std::string& hostPath);
+
+// The host name of an entry of a host folder whose Windows name is `name`
+// (code page text), compared without regard to case; "" when there is none.
+std::string FindEntry(const std::string& hostFolder, std::string_view name);
+
+// Looks a normalised path up, name by name. *hostPath receives the host path
+// of what was found.
+EntryKind Lookup(const WindowsPath& path, std::string* hostPath);
+
+}  // namespace plat::portable
