@@ -131,6 +131,7 @@ class Parser {
       const std::string_view name = inner.substr(0, end);
       if (name.empty()) return Fail(index, "empty key name in \"" + std::string(line) + "\"");
       if (name.size() > kMaxKeyNameLength) return Fail(index, "key name longer than 255 characters");
+      if (name.find('\0') != std::string_view::npos) return Fail(index, "NUL character in a key name");
       names.emplace_back(name);
       if (end == std::string_view::npos) break;
       inner.remove_prefix(end + 1);
@@ -202,6 +203,8 @@ class Parser {
       pos = 1;  // the default value: its name is ""
     } else if (!QuotedText(first, line, &pos, &change.name)) {
       return false;
+    } else if (change.name.find('\0') != std::string::npos) {
+      return Fail(first, "NUL character in a value name");  // no ANSI call could name it
     }
     std::string_view rest = TrimLeft(line.substr(pos));
     if (rest.empty() || rest.front() != '=') return Fail(first, "expected '=' after the value name");
