@@ -138,10 +138,11 @@ class Parser {
     }
     const std::string root = names.front();
     names.erase(names.begin());
+    const bool rootOnly = names.empty();
     if (!RootHive(root, &hive_, &names)) {
       return Fail(index, "unknown root key \"" + root + "\" (roots are written in full, e.g. HKEY_LOCAL_MACHINE)");
     }
-    if (remove && names.empty()) return Fail(index, "a root key can't be deleted");
+    if (remove && rootOnly) return Fail(index, "a root key can't be deleted");
     path_ = std::move(names);
     inSection_ = true;
     deleting_ = remove;

@@ -213,6 +213,7 @@ TEST_F(RegLoader, MalformedFilesAreRefusedWhole) {
       {"[HKEY_LOCAL_MACHINE\\Software\\X", 5, "]"},
       {"[HKEY_LOCAL_MACHINE\\Software\\\\X]", 5, "empty"},
       {"[-HKEY_CURRENT_USER]", 5, "root"},
+      {"[-HKEY_CLASSES_ROOT]", 5, "root"},
       {"[HKEY_CURRENT_USER\\" + std::string(256, 'k') + "]", 5, "255"},
       {std::string("[HKEY_CURRENT_USER\\a") + '\0' + "b]", 5, "NUL"},  // no ANSI call could name these
       {std::string("\"a") + '\0' + "b\"=\"x\"", 5, "NUL"},
