@@ -3,6 +3,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "platform/portable/registry_handles.h"
 #include "platform/portable/registry_tree.h"
 #include "platform/trace_record.h"
 
@@ -173,3 +174,22 @@ Status RegCloseKey(HKEY key) {
 }
 
 }  // namespace plat
+
+// Handles for the registry writes (registry_handles.h).
+namespace plat::portable {
+
+Status KeyTarget(HKEY key, RootKind* root, KeyPath* path) {
+  RegistryKey target;
+  if (const Status status = Resolve(key, &target); status != ERROR_SUCCESS) return status;
+  *root = target.root;
+  *path = std::move(target.path);
+  return ERROR_SUCCESS;
+}
+
+HKEY NewKeyHandle(RootKind root, KeyPath path) {
+  auto* key = new RegistryKey{root, std::move(path)};
+  OpenKeys().insert(key);
+  return key;
+}
+
+}  // namespace plat::portable

@@ -1,0 +1,39 @@
+#include "install/install_outcome.h"
+
+namespace install {
+namespace {
+
+const char* KindName(InstallProblemKind kind) {
+  switch (kind) {
+    case InstallProblemKind::Refused: return "refused";
+    case InstallProblemKind::FileFailed: return "file failed";
+    case InstallProblemKind::TemporaryFileLeft: return "temporary file left";
+    case InstallProblemKind::ValueFailed: return "value failed";
+    case InstallProblemKind::MachineValueFailed: return "machine value not written";
+  }
+  return "?";
+}
+
+}  // namespace
+
+bool InstallOutcome::HasFailure() const {
+  if (stoppedEarly) return true;
+  for (const InstallProblem& problem : problems) {
+    if (problem.kind != InstallProblemKind::MachineValueFailed) return true;
+  }
+  return false;
+}
+
+std::string InstallOutcome::Describe() const {
+  std::string text;
+  for (const InstallProblem& problem : problems) {
+    text += std::string(KindName(problem.kind)) + ": " + problem.resource + " (" + problem.subject + "): " +
+            problem.reason;
+    if (problem.error != 0) text += " [error " + std::to_string(problem.error) + "]";
+    text += '\n';
+  }
+  if (stoppedEarly) text += "stopped at " + stopResource + ": " + stopReason + '\n';
+  return text;
+}
+
+}  // namespace install

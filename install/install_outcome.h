@@ -1,0 +1,63 @@
+// What one installation run did, kept for the caller: the installer window
+// shows failure instead of completion when HasFailure() says so.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace install {
+
+enum class InstallProblemKind {
+  // The resource can't be installed as it is: an unsafe file name, a path
+  // too long, a preset resource too short, a numbered resource. Nothing of it
+  // was written.
+  Refused,
+  // Writing or replacing the file failed; the file in the folder still holds
+  // its old bytes (or is still missing).
+  FileFailed,
+  // A temporary file could not be removed after a failure (subject: its path).
+  TemporaryFileLeft,
+  // A preset value could not be written under HKEY_CURRENT_USER.
+  ValueFailed,
+  // A preset value could not be written under HKEY_LOCAL_MACHINE. Expected
+  // without administrative rights, so not a failure of the run.
+  MachineValueFailed,
+};
+
+struct InstallProblem {
+  InstallProblemKind kind;
+  std::string resource;  // the resource's name as stored
+  std::string subject;   // the file name, value name or path concerned
+  std::string reason;    // a short phrase
+  plat::Status error;    // the system's error code, 0 when none applies
+};
+
+struct SkippedResource {
+  std::string resource;
+  std::string skipName;  // the deselected component's name found in it
+};
+
+struct InstallOutcome {
+  std::vector<std::string> filesWritten;   // file names, in the order written
+  std::vector<std::string> valuesWritten;  // "HKEY_CURRENT_USER\Software\...\Portrait01", in order
+  std::vector<SkippedResource> skipped;
+  std::vector<InstallProblem> problems;
+
+  // The enumeration ended before the last resource: one could not be found,
+  // was empty or could not be loaded. Later resources were not installed.
+  bool stoppedEarly = false;
+  std::string stopResource;
+  std::string stopReason;
+
+  // True when anything the payload asked for was not done: a refusal, a file
+  // or current-user value not written, a temporary file left, an early stop.
+  // Values missing under HKEY_LOCAL_MACHINE alone don't count.
+  bool HasFailure() const;
+
+  // One line per problem and for an early stop, for logs and test messages.
+  std::string Describe() const;
+};
+
+}  // namespace install

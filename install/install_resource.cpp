@@ -1,0 +1,92 @@
+#include "install/install_resource.h"
+
+#include "install/install_outcome.h"
+#include "install/install_path.h"
+#include "install/preset_table.h"
+#include "install/registry_value.h"
+#include "install/resource_decision.h"
+#include "install/safe_file_write.h"
+
+namespace install {
+namespace {
+
+InstallProblem Problem(InstallProblemKind kind, const char* resource, std::string subject, std::string reason,
+                       plat::Status error) {
+  return InstallProblem{kind, resource, std::move(subject), std::move(reason), error};
+}
+
+void WritePresets(const ResourceDecision& decision, const char* resource, InstallOutcome* outcome) {
+  const PresetRow& row = *decision.preset;
+  const std::string key = std::string(row.keyPath) + "\\";
+  for (int number = 1; number <= row.count; ++number) {
+    char valueName[kValueNameSize];
+    FormatPresetValueName(row, number, valueName);
+    const plat::BYTE* bytes = decision.bytes + static_cast<plat::DWORD>(number - 1) * row.bytesPerValue;
+    const RegistryWriteResult result = WriteRegistryValue(valueName, row.keyPath, bytes, row.bytesPerValue);
+    if (!outcome) continue;
+    if (result.currentUser == plat::ERROR_SUCCESS) {
+      outcome->valuesWritten.push_back("HKEY_CURRENT_USER\\" + key + valueName);
+    } else {
+      outcome->problems.push_back(Problem(InstallProblemKind::ValueFailed, resource,
+                                          "HKEY_CURRENT_USER\\" + key + valueName, "value not written",
+                                          result.currentUser));
+    }
+    if (result.localMachine == plat::ERROR_SUCCESS) {
+      outcome->valuesWritten.push_back("HKEY_LOCAL_MACHINE\\" + key + valueName);
+    } else {
+      outcome->problems.push_back(Problem(InstallProblemKind::MachineValueFailed, resource,
+                                          "HKEY_LOCAL_MACHINE\\" + key + valueName, "value not written",
+                                          result.localMachine));
+    }
+  }
+}
+
+void WriteFile(const ResourceDecision& decision, const char* resource, InstallOutcome* outcome) {
+  const SafeWriteResult result = WriteFileSafely(InstallPath, decision.targetPath, decision.bytes, decision.size);
+  if (!outcome) return;
+  if (result.written) {
+    outcome->filesWritten.push_back(decision.normalisedName);
+    return;
+  }
+  outcome->problems.push_back(
+      Problem(InstallProblemKind::FileFailed, resource, decision.normalisedName, result.failedStep, result.error));
+  if (!result.temporaryLeft.empty()) {
+    outcome->problems.push_back(Problem(InstallProblemKind::TemporaryFileLeft, resource, result.temporaryLeft,
+                                        "temporary file not removed", result.removeError));
+  }
+}
+
+}  // namespace
+
+plat::BOOL InstallResource(plat::HMODULE module, const char* type, char* name, plat::LONG_PTR param) {
+  auto* outcome = reinterpret_cast<InstallOutcome*>(param);
+  const ResourceDecision decision = DecideResource(module, type, name);
+  const std::string resource = ResourceNameText(name);
+  switch (decision.action) {
+    case ResourceAction::Stop:
+      if (outcome) {
+        outcome->stoppedEarly = true;
+        outcome->stopResource = resource;
+        outcome->stopReason = decision.reason;
+      }
+      return plat::kFalse;
+    case ResourceAction::Refuse:
+      if (outcome) {
+        outcome->problems.push_back(Problem(InstallProblemKind::Refused, resource.c_str(),
+                                            decision.normalisedName, decision.reason, 0));
+      }
+      return plat::kTrue;
+    case ResourceAction::Skip:
+      if (outcome) outcome->skipped.push_back(SkippedResource{resource, decision.skipName});
+      return plat::kTrue;
+    case ResourceAction::Presets:
+      WritePresets(decision, resource.c_str(), outcome);
+      return plat::kTrue;
+    case ResourceAction::File:
+      WriteFile(decision, resource.c_str(), outcome);
+      return plat::kTrue;
+  }
+  return plat::kTrue;
+}
+
+}  // namespace install

@@ -1,0 +1,112 @@
+#include "install/safe_file_write.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "install/resource_decision.h"
+#include "platform/file_writing.h"
+#include "platform/handle.h"
+
+namespace install {
+namespace {
+
+// Temporary names are tried in turn until one doesn't exist yet.
+constexpr int kTemporaryNameAttempts = 100;
+// Large resources are written in pieces the DWORD counts handle easily.
+constexpr plat::DWORD kWriteChunk = 1u << 20;
+
+unsigned g_nextTemporaryNumber = 0;
+
+bool TemporaryPath(const char* folder, char (&path)[kTargetPathSize]) {
+  const int length = std::snprintf(path, sizeof path, "%s~inst%04x.tmp", folder, g_nextTemporaryNumber++ & 0xFFFF);
+  return length > 0 && static_cast<std::size_t>(length) < sizeof path;
+}
+
+SafeWriteResult Failed(const char* step, plat::Status error) {
+  SafeWriteResult result;
+  result.failedStep = step;
+  result.error = error != 0 ? error : plat::ERROR_WRITE_FAULT;
+  return result;
+}
+
+// Creates a temporary file that didn't exist before (never one of the
+// folder's own files).
+plat::HANDLE CreateTemporary(const char* folder, char (&path)[kTargetPathSize], plat::Status* error) {
+  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+    if (!TemporaryPath(folder, path)) {
+      *error = plat::ERROR_FILENAME_EXCED_RANGE;
+      return plat::INVALID_HANDLE_VALUE;
+    }
+    plat::HANDLE file = plat::CreateFileA(path, plat::GENERIC_WRITE, 0, nullptr, plat::CREATE_NEW,
+                                          plat::FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != plat::INVALID_HANDLE_VALUE) return file;
+    *error = static_cast<plat::Status>(plat::GetLastError());
+    if (*error != plat::ERROR_FILE_EXISTS && *error != plat::ERROR_ALREADY_EXISTS) break;
+  }
+  return plat::INVALID_HANDLE_VALUE;
+}
+
+// Writes every byte; false at the first failing or short write.
+bool WriteAll(plat::HANDLE file, const plat::BYTE* bytes, plat::DWORD size, plat::Status* error) {
+  plat::DWORD done = 0;
+  while (done < size) {
+    const plat::DWORD chunk = size - done < kWriteChunk ? size - done : kWriteChunk;
+    plat::DWORD written = 0;
+    if (!plat::WriteFile(file, bytes + done, chunk, &written, nullptr)) {
+      *error = static_cast<plat::Status>(plat::GetLastError());
+      return false;
+    }
+    if (written != chunk) {
+      *error = plat::ERROR_WRITE_FAULT;
+      return false;
+    }
+    done += written;
+  }
+  return true;
+}
+
+// After a failure: the temporary file goes, and the result says so if it
+// can't.
+void RemoveTemporary(const char* path, SafeWriteResult* result) {
+  if (plat::DeleteFileA(path)) return;
+  result->temporaryLeft = path;
+  result->removeError = static_cast<plat::Status>(plat::GetLastError());
+}
+
+}  // namespace
+
+SafeWriteResult WriteFileSafely(const char* folder, const char* targetPath, const plat::BYTE* bytes,
+                                plat::DWORD size) {
+  char temporary[kTargetPathSize];
+  plat::Status error = 0;
+  plat::HANDLE file = CreateTemporary(folder, temporary, &error);
+  if (file == plat::INVALID_HANDLE_VALUE) return Failed("cannot create a temporary file", error);
+
+  const char* failedStep = nullptr;
+  if (!WriteAll(file, bytes, size, &error)) {
+    failedStep = "write failed";
+  } else if (!plat::FlushFileBuffers(file)) {
+    failedStep = "flush failed";
+    error = static_cast<plat::Status>(plat::GetLastError());
+  }
+  if (failedStep) {
+    plat::CloseHandle(file);
+  } else if (!plat::CloseHandle(file)) {
+    failedStep = "close failed";
+    error = static_cast<plat::Status>(plat::GetLastError());
+  } else if (!plat::MoveFileExA(temporary, targetPath,
+                                plat::MOVEFILE_REPLACE_EXISTING | plat::MOVEFILE_WRITE_THROUGH)) {
+    failedStep = "cannot replace the file";
+    error = static_cast<plat::Status>(plat::GetLastError());
+  }
+  if (failedStep) {
+    SafeWriteResult result = Failed(failedStep, error);
+    RemoveTemporary(temporary, &result);
+    return result;
+  }
+  SafeWriteResult result;
+  result.written = true;
+  return result;
+}
+
+}  // namespace install

@@ -1,0 +1,28 @@
+// Writing a file so that a failure never leaves it half-written: the bytes
+// go to a new temporary file in the same folder, every write and the close
+// are checked, and only then does the temporary file replace the target.
+#pragma once
+
+#include <string>
+
+#include "platform/types.h"
+
+namespace install {
+
+struct SafeWriteResult {
+  bool written = false;
+  const char* failedStep = nullptr;  // a short phrase, when not written
+  plat::Status error = 0;            // GetLastError of the failed step
+  // After a failure the temporary file is removed; when even that fails its
+  // path is kept here.
+  std::string temporaryLeft;
+  plat::Status removeError = 0;
+};
+
+// Writes `size` bytes as the file `targetPath` in `folder` (which ends with a
+// backslash and holds the target). On success the target holds exactly the
+// new bytes; on failure it keeps its old bytes (or stays missing).
+SafeWriteResult WriteFileSafely(const char* folder, const char* targetPath, const plat::BYTE* bytes,
+                                plat::DWORD size);
+
+}  // namespace install

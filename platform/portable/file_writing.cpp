@@ -1,0 +1,283 @@
+// File creation, writing, replacing and deletion on the mapped drives, with
+// Windows' sharing rules between the handles of this process.
+#include "platform/file_writing.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unordered_set>
+
+#include "platform/portable/code_page_1252.h"
+#include "platform/portable/drives.h"
+#include "platform/portable/file_faults.h"
+#include "platform/portable/last_error.h"
+#include "platform/trace_record.h"
+
+namespace plat {
+
+// An open file.
+struct KernelObject {
+  int fd;
+  std::string hostPath;
+  DWORD access;
+  DWORD share;
+};
+
+namespace {
+
+using portable::EntryKind;
+
+// The ANSI calls take paths of fewer than MAX_PATH (260) characters.
+constexpr std::size_t kMaxPath = 260;
+constexpr DWORD kFileShareWrite = 0x2;
+constexpr DWORD kFileShareDelete = 0x4;
+
+std::unordered_set<KernelObject*>& OpenFiles() {
+  static std::unordered_set<KernelObject*> files;
+  return files;
+}
+
+struct FaultPlan {
+  unsigned count = 0;
+  unsigned failAt = 0;
+  DWORD error = 0;
+  std::string failed;
+};
+
+FaultPlan& Faults() {
+  static FaultPlan plan;
+  return plan;
+}
+
+// Counts one operation; true when this is the one made to fail.
+bool InjectedHere(const char* operation) {
+  FaultPlan& plan = Faults();
+  ++plan.count;
+  if (plan.failAt == 0 || plan.count != plan.failAt) return false;
+  plan.failed = operation;
+  return true;
+}
+
+BOOL Fail(DWORD error) {
+  portable::SetLastError(error);
+  return kFalse;
+}
+
+DWORD FromErrno(int error) {
+  switch (error) {
+    case ENOSPC: return ERROR_DISK_FULL;
+    case EACCES: case EPERM: case EISDIR: case EROFS: case ENOTEMPTY: return ERROR_ACCESS_DENIED;
+    case ENOENT: return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case EEXIST: return ERROR_FILE_EXISTS;
+    case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
+    default: return ERROR_WRITE_FAULT;
+  }
+}
+
+// Where a path to create or replace goes: its folder must exist; the last
+// name is matched to an existing entry without regard to case (whose host
+// spelling is then kept), else taken as written.
+struct Target {
+  std::string hostPath;
+  EntryKind kind = EntryKind::Missing;
+};
+
+DWORD ResolveTarget(const char* windowsPath, Target* target) {
+  if (!windowsPath || !*windowsPath) return ERROR_PATH_NOT_FOUND;
+  if (std::strlen(windowsPath) >= kMaxPath) return ERROR_FILENAME_EXCED_RANGE;
+  portable::WindowsPath path;
+  if (!portable::Normalise(windowsPath, &path)) return ERROR_INVALID_NAME;
+  if (path.folderOnly || path.names.empty()) return ERROR_INVALID_NAME;
+  portable::WindowsPath parent = path;
+  parent.names.pop_back();
+  parent.folderOnly = true;
+  std::string folder;
+  if (portable::Lookup(parent, &folder) != EntryKind::Folder) return ERROR_PATH_NOT_FOUND;
+  const std::string& name = path.names.back();
+  if (!portable::IsValidFileName(name)) return ERROR_INVALID_NAME;
+  std::string hostName = portable::FindEntry(folder, name);
+  if (hostName.empty()) hostName = portable::cp1252::ToUtf8(name);
+  target->hostPath = folder + "/" + hostName;
+  target->kind = portable::HostEntryKind(target->hostPath);
+  return ERROR_SUCCESS;
+}
+
+bool Conflicts(const KernelObject& open, DWORD access, DWORD share) {
+  if ((access & GENERIC_WRITE) && !(open.share & kFileShareWrite)) return true;
+  if ((access & GENERIC_READ) && !(open.share & FILE_SHARE_READ)) return true;
+  if ((open.access & GENERIC_WRITE) && !(share & kFileShareWrite)) return true;
+  if ((open.access & GENERIC_READ) && !(share & FILE_SHARE_READ)) return true;
+  return false;
+}
+
+// True when some handle keeps the file from being opened so, or (access 0)
+// from being renamed or deleted.
+bool SharingForbids(const std::string& hostPath, DWORD access, DWORD share) {
+  for (const KernelObject* open : OpenFiles()) {
+    if (open->hostPath != hostPath) continue;
+    if (access == 0 ? !(open->share & kFileShareDelete) : Conflicts(*open, access, share)) return true;
+  }
+  return false;
+}
+
+bool IsOpenFile(HANDLE file) { return file && OpenFiles().count(file) != 0; }
+
+std::string FolderOf(const std::string& hostPath) { return hostPath.substr(0, hostPath.rfind('/')); }
+
+}  // namespace
+
+HANDLE CreateFileA(const char* fileName, DWORD desiredAccess, DWORD shareMode, void* /*securityAttributes*/,
+                   DWORD creationDisposition, DWORD flagsAndAttributes, HANDLE /*templateFile*/) {
+  PLAT_TRACE("CreateFileA",
+             .Text(fileName).Hex(desiredAccess).Number(shareMode).Number(creationDisposition).Hex(flagsAndAttributes));
+  if (InjectedHere("CreateFileA")) {
+    Fail(Faults().error);
+    return INVALID_HANDLE_VALUE;
+  }
+  Target target;
+  if (const DWORD error = ResolveTarget(fileName, &target); error != ERROR_SUCCESS) {
+    Fail(error);
+    return INVALID_HANDLE_VALUE;
+  }
+  if (target.kind == EntryKind::Folder) {
+    Fail(creationDisposition == CREATE_NEW ? ERROR_FILE_EXISTS : ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
+  }
+  const bool exists = target.kind == EntryKind::File;
+  int flags = (desiredAccess & GENERIC_WRITE) ? ((desiredAccess & GENERIC_READ) ? O_RDWR : O_WRONLY) : O_RDONLY;
+  switch (creationDisposition) {
+    case CREATE_NEW:
+      if (exists) {
+        Fail(ERROR_FILE_EXISTS);
+        return INVALID_HANDLE_VALUE;
+      }
+      flags |= O_CREAT | O_EXCL;
+      break;
+    case CREATE_ALWAYS:
+      flags |= O_CREAT | O_TRUNC;
+      break;
+    case OPEN_EXISTING:
+      if (!exists) {
+        Fail(ERROR_FILE_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+      }
+      break;
+    default:
+      Fail(ERROR_INVALID_PARAMETER);
+      return INVALID_HANDLE_VALUE;
+  }
+  if (exists && SharingForbids(target.hostPath, desiredAccess, shareMode)) {
+    Fail(ERROR_SHARING_VIOLATION);
+    return INVALID_HANDLE_VALUE;
+  }
+  // Truncation needs write access on the host even when the caller only reads.
+  if ((flags & O_TRUNC) && (flags & O_ACCMODE) == O_RDONLY) flags = (flags & ~O_ACCMODE) | O_RDWR;
+  const int fd = ::open(target.hostPath.c_str(), flags | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    Fail(FromErrno(errno));
+    return INVALID_HANDLE_VALUE;
+  }
+  auto* file = new KernelObject{fd, target.hostPath, desiredAccess, shareMode};
+  OpenFiles().insert(file);
+  // As Windows: success, but the last error tells that the file was there.
+  portable::SetLastError(exists && creationDisposition == CREATE_ALWAYS ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+  return file;
+}
+
+BOOL WriteFile(HANDLE file, const void* buffer, DWORD bytesToWrite, DWORD* bytesWritten, void* /*overlapped*/) {
+  PLAT_TRACE("WriteFile", .Number(bytesToWrite));
+  if (bytesWritten) *bytesWritten = 0;
+  const bool injected = InjectedHere("WriteFile");
+  if (!IsOpenFile(file)) return Fail(ERROR_INVALID_HANDLE);
+  if (!(file->access & GENERIC_WRITE)) return Fail(ERROR_ACCESS_DENIED);
+  // An injected failure comes part-way, as a full disk would.
+  const DWORD toWrite = injected ? bytesToWrite / 2 : bytesToWrite;
+  const auto* bytes = static_cast<const unsigned char*>(buffer);
+  DWORD done = 0;
+  while (done < toWrite) {
+    const ssize_t written = ::write(file->fd, bytes + done, toWrite - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      if (bytesWritten) *bytesWritten = done;
+      return Fail(FromErrno(errno));
+    }
+    done += static_cast<DWORD>(written);
+  }
+  if (bytesWritten) *bytesWritten = done;
+  if (injected) return Fail(Faults().error);
+  return kTrue;
+}
+
+BOOL FlushFileBuffers(HANDLE file) {
+  PLAT_TRACE("FlushFileBuffers");
+  if (InjectedHere("FlushFileBuffers")) return Fail(Faults().error);
+  if (!IsOpenFile(file)) return Fail(ERROR_INVALID_HANDLE);
+  if (::fsync(file->fd) != 0) return Fail(FromErrno(errno));
+  return kTrue;
+}
+
+BOOL CloseHandle(HANDLE object) {
+  PLAT_TRACE("CloseHandle");
+  if (!IsOpenFile(object)) return Fail(ERROR_INVALID_HANDLE);
+  const bool injected = InjectedHere("CloseHandle");
+  OpenFiles().erase(object);
+  const int result = ::close(object->fd);
+  delete object;
+  if (injected) return Fail(Faults().error);
+  if (result != 0) return Fail(FromErrno(errno));
+  return kTrue;
+}
+
+BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD flags) {
+  PLAT_TRACE("MoveFileExA", .Text(existingFileName).Text(newFileName).Hex(flags));
+  if (InjectedHere("MoveFileExA")) return Fail(Faults().error);
+  Target source;
+  if (const DWORD error = ResolveTarget(existingFileName, &source); error != ERROR_SUCCESS) return Fail(error);
+  if (source.kind == EntryKind::Missing) return Fail(ERROR_FILE_NOT_FOUND);
+  Target destination;
+  if (const DWORD error = ResolveTarget(newFileName, &destination); error != ERROR_SUCCESS) return Fail(error);
+  if (SharingForbids(source.hostPath, 0, 0)) return Fail(ERROR_SHARING_VIOLATION);
+  if (destination.hostPath != source.hostPath && destination.kind != EntryKind::Missing) {
+    if (!(flags & MOVEFILE_REPLACE_EXISTING)) return Fail(ERROR_ALREADY_EXISTS);
+    if (destination.kind == EntryKind::Folder || source.kind == EntryKind::Folder) return Fail(ERROR_ACCESS_DENIED);
+    if (SharingForbids(destination.hostPath, 0, 0)) return Fail(ERROR_ACCESS_DENIED);
+  }
+  if (std::rename(source.hostPath.c_str(), destination.hostPath.c_str()) != 0) return Fail(FromErrno(errno));
+  if (flags & MOVEFILE_WRITE_THROUGH) {
+    // The rename reaches the disk before the call returns.
+    const int folder = ::open(FolderOf(destination.hostPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+      ::fsync(folder);
+      ::close(folder);
+    }
+  }
+  return kTrue;
+}
+
+BOOL DeleteFileA(const char* fileName) {
+  PLAT_TRACE("DeleteFileA", .Text(fileName));
+  if (InjectedHere("DeleteFileA")) return Fail(Faults().error);
+  Target target;
+  if (const DWORD error = ResolveTarget(fileName, &target); error != ERROR_SUCCESS) return Fail(error);
+  if (target.kind == EntryKind::Missing) return Fail(ERROR_FILE_NOT_FOUND);
+  if (target.kind == EntryKind::Folder) return Fail(ERROR_ACCESS_DENIED);
+  if (SharingForbids(target.hostPath, 0, 0)) return Fail(ERROR_SHARING_VIOLATION);
+  if (::unlink(target.hostPath.c_str()) != 0) return Fail(FromErrno(errno));
+  return kTrue;
+}
+
+namespace portable {
+
+void InjectFileFailure(unsigned failAt, DWORD error) { Faults() = FaultPlan{0, failAt, error, ""}; }
+
+unsigned FileOperationCount() { return Faults().count; }
+
+std::string InjectedFailure() { return Faults().failed; }
+
+}  // namespace portable
+}  // namespace plat

@@ -1,0 +1,26 @@
+#include "platform/testing_held_file.h"
+
+#include "platform/file_writing.h"
+#include "platform/handle.h"
+
+namespace plat::testing {
+
+bool HeldFile::Hold(const char* windowsPath, const char* /*helperProgram*/, std::string* error) {
+  Release();
+  HANDLE file = CreateFileA(windowsPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    if (error) *error = "cannot open " + std::string(windowsPath);
+    return false;
+  }
+  holder_ = file;
+  return true;
+}
+
+void HeldFile::Release() {
+  if (!holder_) return;
+  CloseHandle(static_cast<HANDLE>(holder_));
+  holder_ = nullptr;
+}
+
+}  // namespace plat::testing
+

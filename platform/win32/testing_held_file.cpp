@@ -1,0 +1,63 @@
+#include "platform/testing_held_file.h"
+
+#include <windows.h>
+
+namespace plat::testing {
+namespace {
+
+// Wine shows the host's root as drive Z:.
+std::string HostToWindows(const char* hostPath) {
+  std::string path = hostPath;
+  if (!path.empty() && path[0] == '/') path = "Z:" + path;
+  for (char& ch : path) {
+    if (ch == '/') ch = '\\';
+  }
+  return path;
+}
+
+}  // namespace
+
+bool HeldFile::Hold(const char* windowsPath, const char* helperProgram, std::string* error) {
+  Release();
+  char folder[MAX_PATH];
+  char ready[MAX_PATH];
+  if (!::GetTempPathA(sizeof folder, folder) || !::GetTempFileNameA(folder, "hld", 0, ready)) {
+    if (error) *error = "no temporary file for the helper";
+    return false;
+  }
+  ::DeleteFileA(ready);
+  std::string commandLine =
+      "\"" + HostToWindows(helperProgram) + "\" \"" + windowsPath + "\" \"" + std::string(ready) + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+    if (error) *error = "cannot start: " + commandLine;
+    return false;
+  }
+  ::CloseHandle(process.hThread);
+  holder_ = process.hProcess;
+  // The helper says that it holds the file by creating the ready file.
+  for (int waited = 0; waited < 300; ++waited) {
+    if (::GetFileAttributesA(ready) != INVALID_FILE_ATTRIBUTES) {
+      ::DeleteFileA(ready);
+      return true;
+    }
+    if (::WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0) break;
+  }
+  if (error) *error = "the helper did not hold " + std::string(windowsPath);
+  Release();
+  return false;
+}
+
+void HeldFile::Release() {
+  if (!holder_) return;
+  auto process = static_cast<HANDLE>(holder_);
+  ::TerminateProcess(process, 0);
+  ::WaitForSingleObject(process, INFINITE);
+  ::CloseHandle(process);
+  holder_ = nullptr;
+}
+
+}  // namespace plat::testing

@@ -1,0 +1,105 @@
+// payload-plan: what an installation would do with this build's payload, as
+// a plug-in maker checks it before shipping. One line per payload resource,
+// in enumeration order: the resource name, a tab, then
+//   file NAME | presets KEY VALUES | skip NAME | refused REASON | stop REASON
+// (nothing follows a stop). Writes nothing.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "install/install_path.h"
+#include "install/preset_table.h"
+#include "install/resource_decision.h"
+#include "install/skip_list.h"
+#include "platform/module.h"
+#include "platform/resources.h"
+
+namespace {
+
+// A plug-in folder with the maker's subfolder, as the installer offers them.
+constexpr const char* kDefaultFolder = "C:\\Program Files\\Plug-ins\\Quillmar\\";
+
+void Usage(std::FILE* out) {
+  std::fputs(
+      "usage: payload-plan [--skip NAME]... [--folder FOLDER]\n"
+      "Prints what installing this build's payload would do, one line per resource:\n"
+      "the resource name, a tab, then one of\n"
+      "  file NAME          written as this file into the folder\n"
+      "  presets KEY VALUES written as these registry values\n"
+      "  skip NAME          left out: NAME is a deselected component\n"
+      "  refused REASON     left out, and the installation reports it\n"
+      "  stop REASON        the installation ends here\n"
+      "  --skip NAME      a deselected component (repeatable, at most 20)\n"
+      "  --folder FOLDER  the install folder that path lengths are checked against\n"
+      "                   (default C:\\Program Files\\Plug-ins\\Quillmar\\)\n",
+      out);
+}
+
+std::string Action(const install::ResourceDecision& decision) {
+  using install::ResourceAction;
+  switch (decision.action) {
+    case ResourceAction::Stop: return "stop " + decision.reason;
+    case ResourceAction::Refuse: return "refused " + decision.reason;
+    case ResourceAction::Skip: return std::string("skip ") + decision.skipName;
+    case ResourceAction::File: return "file " + decision.normalisedName;
+    case ResourceAction::Presets: {
+      const install::PresetRow& row = *decision.preset;
+      char first[install::kValueNameSize];
+      char last[install::kValueNameSize];
+      install::FormatPresetValueName(row, 1, first);
+      install::FormatPresetValueName(row, row.count, last);
+      return std::string("presets HKCU+HKLM\\") + row.keyPath + " " + first + ".." + last;
+    }
+  }
+  return "?";
+}
+
+plat::BOOL PlanResource(plat::HMODULE module, const char* type, char* name, plat::LONG_PTR /*param*/) {
+  const install::ResourceDecision decision = install::DecideResource(module, type, name);
+  std::printf("%s\t%s\n", install::ResourceNameText(name).c_str(), Action(decision).c_str());
+  return decision.action == install::ResourceAction::Stop ? plat::kFalse : plat::kTrue;
+}
+
+bool SetFolder(const char* folder) {
+  std::string text = folder;
+  if (text.empty()) return false;
+  if (text.back() != '\\') text += '\\';
+  if (text.size() >= install::kInstallPathSize) return false;
+  std::memcpy(install::InstallPath, text.c_str(), text.size() + 1);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  install::InitSkipList();
+  SetFolder(kDefaultFolder);
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--help" || option == "-h") {
+      Usage(stdout);
+      return 0;
+    }
+    if ((option == "--skip" || option == "--folder") && i + 1 < argc) {
+      const char* value = argv[++i];
+      if (option == "--folder") {
+        if (!SetFolder(value)) {
+          std::fprintf(stderr, "payload-plan: folder empty or longer than %zu characters\n",
+                       install::kInstallPathSize - 2);
+          return 2;
+        }
+      } else if (!install::AddSkipName(value)) {
+        // The installation drops such a name as well; say so here.
+        std::fprintf(stderr, "payload-plan: skip name \"%s\" dropped (empty, too long or list full)\n", value);
+      }
+      continue;
+    }
+    std::fprintf(stderr, "payload-plan: bad option %s\n", option.c_str());
+    Usage(stderr);
+    return 2;
+  }
+  plat::EnumResourceNamesA(plat::GetModuleHandleA(nullptr), plat::MakeIntResourceA(install::kPayloadResourceType),
+                           PlanResource, 0);
+  std::fflush(stdout);
+  return 0;
+}
