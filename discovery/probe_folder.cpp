@@ -1,0 +1,33 @@
+#include "discovery/probe_folder.h"
+
+#include <cstring>
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace discovery {
+namespace {
+
+constexpr std::size_t kShortestTried = 4;
+
+// "X:\" or "X:/": a path that SetCurrentDirectoryA resolves without looking
+// at the current directory.
+bool IsAbsoluteDrivePath(const char* text) {
+  return plat::IsCharAlphaA(text[0]) && text[1] == ':' && (text[2] == '\\' || text[2] == '/');
+}
+
+}  // namespace
+
+int ProbeFolder(char* text) {
+  std::size_t length = std::strlen(text);
+  if (length > 0 && text[length - 1] == '\\') text[--length] = '\0';
+  if (!IsAbsoluteDrivePath(text)) return 0;
+  while (length >= kShortestTried) {
+    if (plat::SetCurrentDirectoryA(text)) return 1;
+    if (text[length - 1] == '\\') return 0;
+    text[--length] = '\0';
+  }
+  return 0;
+}
+
+}  // namespace discovery

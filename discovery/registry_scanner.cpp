@@ -1,0 +1,100 @@
+#include "discovery/registry_scanner.h"
+
+#include <cstring>
+
+#include "discovery/candidate_list.h"
+#include "discovery/path_text.h"
+#include "discovery/registry_reads.h"
+
+namespace discovery {
+namespace {
+
+bool Contains(const char* text, const char* word) { return std::strstr(text, word) != nullptr; }
+
+// start = [prefix] branch "\" vendor, when it fits.
+bool BuildStartKeyPath(char* start, std::size_t capacity, const char* prefix, const SearchSpec& search) {
+  start[0] = '\0';
+  if (!CopyText(start, capacity, prefix)) return false;
+  const std::size_t length = std::strlen(start);
+  if (!JoinPath(start + length, capacity - length, search.vendor, search.branch)) return false;
+  return true;
+}
+
+}  // namespace
+
+void RegistryScanner::Scan(const SearchSpec& search) {
+  search_ = &search;
+  struct Pass {
+    plat::HKEY root;
+    const char* prefix;
+  };
+  const Pass passes[] = {
+      {plat::HKEY_CURRENT_USER, ""},
+      {plat::HKEY_LOCAL_MACHINE, ""},
+      {plat::HKEY_USERS, ".default\\"},
+  };
+  for (const Pass& pass : passes) {
+    char start[kPathBufferSize];
+    if (BuildStartKeyPath(start, sizeof start, pass.prefix, search)) WalkPass(pass.root, start);
+  }
+  search_ = nullptr;
+}
+
+void RegistryScanner::WalkPass(plat::HKEY root, const char* startKeyPath) {
+  CopyText(keyPath_, sizeof keyPath_, startKeyPath);
+  std::int32_t resume = 0;
+  for (;;) {
+    while (EnumStringValue(root, keyPath_, valueName_, valueData_) == plat::ERROR_SUCCESS) ExamineValue();
+
+    // The next subkey to enter: below this key, else the next sibling of the
+    // nearest level that has one. A subkey that would be one level too deep,
+    // or whose path would not fit, is passed over for its next sibling.
+    for (;;) {
+      if (EnumSubkeyName(root, keyPath_, static_cast<plat::DWORD>(resume), subkeyName_) == plat::ERROR_SUCCESS) {
+        if (stack_.Push(keyPath_, sizeof keyPath_, subkeyName_, &resume)) break;
+        ++resume;
+        continue;
+      }
+      const std::int32_t popped = stack_.Pop(keyPath_);
+      if (popped < 0) return;
+      resume = popped + 1;
+    }
+  }
+}
+
+void RegistryScanner::ExamineValue() {
+  // Only plain string values count; others arrive empty.
+  if (valueData_[0] == '\0') return;
+  StripLeadingNonLetters(valueData_);
+  if (valueData_[0] == '\0' || valueData_[1] != ':') return;
+
+  char keyPath[kPathBufferSize];
+  char valueName[kPathBufferSize];
+  CopyLowerCaseAscii(keyPath_, keyPath, sizeof keyPath);
+  CopyLowerCaseAscii(valueName_, valueName, sizeof valueName);
+  if (!Contains(keyPath, search_->pattern)) return;
+
+  const bool accepted = Contains(keyPath, "plug") || Contains(valueName, "plug") ||
+                        Contains(valueName, "directory1") || Contains(valueName, "directory2") ||
+                        Contains(valueName, "directory3");
+  if (!accepted) {
+    if (!search_->valueFilter || !Contains(valueName, search_->valueFilter)) return;
+    if (search_->suffix) {
+      const std::size_t length = std::strlen(valueData_);
+      // A suffix that would not fit the buffer drops the value.
+      if (!CopyText(valueData_ + length, sizeof valueData_ - length, search_->suffix)) return;
+    }
+  }
+  AddCandidate(valueData_, sizeof valueData_);
+}
+
+void Scan(const SearchSpec& search) {
+  RegistryScanner scanner;
+  scanner.Scan(search);
+}
+
+void RunVendorSearches() {
+  for (const SearchSpec& search : kVendorSearches) Scan(search);
+}
+
+}  // namespace discovery

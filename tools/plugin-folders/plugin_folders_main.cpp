@@ -1,0 +1,105 @@
+// Prints the plug-in folders that the installer would offer on this machine,
+// as its folder list shows them (without the browse entry): one per line, in
+// list order, with the maker's subfolder appended where the installation
+// goes into it.
+//
+// Windows: plugin-folders            (the real registry and disks)
+// Native:  plugin-folders [--reg FILE]... [--drive LETTER=DIR]...
+//          (.reg files loaded in order; drive letters mapped to host folders)
+// Exit status 0; 2 with a one-line message on stderr for a bad option or a
+// malformed .reg file.
+#include <cstdio>
+#include <string>
+
+#include "discovery/app_lookups.h"
+#include "discovery/candidate_list.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+
+#include "platform/portable/machine.h"
+#endif
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "plugin-folders: %s\n", message.c_str());
+  return kUsageError;
+}
+
+#ifdef _WIN32
+
+bool SetUpMachine(int argc, char** argv, std::string* error) {
+  if (argc > 1) {
+    *error = std::string("unexpected argument '") + argv[1] + "' (the Windows build takes none)";
+    return false;
+  }
+  return true;
+}
+
+#else
+
+bool IsHostFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool MapDriveOption(const std::string& mapping, std::string* error) {
+  const char letter = mapping.empty() ? '\0' : mapping[0];
+  const bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+  if (!isLetter || mapping.size() < 3 || mapping[1] != '=') {
+    *error = "--drive expects LETTER=DIR, not '" + mapping + "'";
+    return false;
+  }
+  const std::string folder = mapping.substr(2);
+  if (!IsHostFolder(folder)) {
+    *error = "--drive " + std::string(1, letter) + ": no such folder '" + folder + "'";
+    return false;
+  }
+  plat::portable::MapDrive(letter, folder);
+  return true;
+}
+
+bool SetUpMachine(int argc, char** argv, std::string* error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option != "--reg" && option != "--drive") {
+      *error = "unknown option '" + option + "' (usage: plugin-folders [--reg FILE]... [--drive LETTER=DIR]...)";
+      return false;
+    }
+    if (i + 1 == argc) {
+      *error = option + " needs a value";
+      return false;
+    }
+    const std::string value = argv[++i];
+    if (option == "--reg") {
+      std::string loadError;
+      if (!plat::portable::LoadRegFile(value, &loadError)) {
+        *error = loadError.empty() ? "cannot load '" + value + "'" : loadError;
+        return false;
+      }
+    } else if (!MapDriveOption(value, error)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  if (!SetUpMachine(argc, argv, &error)) return Fail(error);
+
+  discovery::InitCandidateList();
+  discovery::DiscoverPluginFolders();
+  for (const auto& entry : discovery::CandidateList) {
+    if (entry.path[0] == '\0') break;
+    std::printf("%s%s\n", entry.path, entry.makerSubfolder ? "Quillmar\\" : "");
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
