@@ -24,9 +24,12 @@ using namespace plat;
 // 3. HKEY_CLASSES_ROOT shows HKEY_LOCAL_MACHINE\Software\Classes alone: a key
 //    or value that exists only under HKEY_CURRENT_USER\Software\Classes
 //    doesn't show;
-// 4. `reg import` of a version 5.00 file takes the bytes of hex(1), hex(2) and
-//    hex(7) data for ANSI text and widens each byte, so the ANSI calls return
-//    the file's UTF-16 bytes unconverted.
+// 4. a REG_SZ stored without its terminator comes back with one added when the
+//    buffer has room; the documented behaviour returns the stored characters
+//    alone and leaves termination to the caller (here, the seam).
+// The fixture is a UTF-16 export, as the registry editor writes it: from a
+// UTF-8 file Wine's `reg import` widens each byte of hex(1), hex(2) and hex(7)
+// data as if it were ANSI text.
 // Registry key security isn't enforced for the prefix's owner under Wine, so
 // unreadable keys are a case of the portable backend's own tests.
 bool UnderWine() { return !plat::testing::IsPortableBackend(); }
@@ -99,16 +102,6 @@ TEST_F(RegistryContract, ValuesEnumerateInTheOrderTheyWereSet) {
   }
 }
 
-// The UTF-16 bytes of an ANSI text of plain ASCII.
-std::vector<BYTE> Widened(const std::vector<BYTE>& bytes) {
-  std::vector<BYTE> wide;
-  for (BYTE b : bytes) {
-    wide.push_back(b);
-    wide.push_back(0);
-  }
-  return wide;
-}
-
 struct TypeCase {
   const char* name;
   DWORD type;
@@ -116,12 +109,8 @@ struct TypeCase {
 };
 
 TEST_F(RegistryContract, ValueTypesAndAnsiData) {
-  std::vector<BYTE> expand = {'%', 'S', 'y', 's', 't', 'e', 'm', 'R', 'o', 'o', 't', '%', '\\', 'x', 0};
-  std::vector<BYTE> multi = {'o', 'n', 'e', 0, 't', 'w', 'o', 0, 0};
-  if (UnderWine()) {  // known difference 4
-    expand = Widened(expand);
-    multi = Widened(multi);
-  }
+  const std::vector<BYTE> expand = {'%', 'S', 'y', 's', 't', 'e', 'm', 'R', 'o', 'o', 't', '%', '\\', 'x', 0};
+  const std::vector<BYTE> multi = {'o', 'n', 'e', 0, 't', 'w', 'o', 0, 0};
   const std::vector<TypeCase> cases = {
       {"Text", REG_SZ, {'p', 'l', 'a', 'i', 'n', ' ', 't', 'e', 'x', 't', 0}},
       {"Expand", REG_EXPAND_SZ, expand},
@@ -152,7 +141,7 @@ TEST_F(RegistryContract, UnterminatedStringIsTerminatedBySeam) {
   ASSERT_EQ(ERROR_SUCCESS, RegQueryValueExA(key, "Unterminated", nullptr, &type, data, &size));
   EXPECT_EQ(REG_SZ, type);
   const std::vector<BYTE> stored =
-      UnderWine() ? Widened({'A', 'B', 'C'}) : std::vector<BYTE>{'A', 'B', 'C'};  // known difference 4
+      UnderWine() ? std::vector<BYTE>{'A', 'B', 'C', 0} : std::vector<BYTE>{'A', 'B', 'C'};  // known difference 4
   EXPECT_EQ(stored, std::vector<BYTE>(data, data + size));
   EXPECT_EQ(0, data[size]) << "the seam terminates after the bytes returned";
   RegCloseKey(key);
