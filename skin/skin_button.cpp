@@ -1,0 +1,142 @@
+#include "skin/skin_button.h"
+
+#include <cstring>
+#include <new>
+
+#include "platform/gdi.h"
+#include "skin/blitters.h"
+
+namespace skin {
+namespace {
+
+void ReleaseBitmap(SkinBitmap* bitmap) {
+  if (!bitmap) return;
+  bitmap->Release();
+  delete bitmap;
+}
+
+}  // namespace
+
+SkinButton::SkinButton(SkinContext* context, const plat::Rect& position, int normalId, int pressedId, int notifyId,
+                       const char* statusText, const char* caption, const plat::Rect* captionRect)
+    : SkinControl(context, statusText), caption{}, captionRect{} {
+  if (caption) std::strncpy(this->caption, caption, sizeof this->caption - 1);
+  if (captionRect) {
+    const int left = position.left + captionRect->left;
+    const int top = position.top + captionRect->top;
+    this->captionRect = {left, top, left + captionRect->right, top + captionRect->bottom};
+  }
+  rect = position;
+  normalBitmap = MakeBitmap(normalId);
+  pressedBitmap = MakeBitmap(pressedId);
+  x = position.left;
+  y = position.top;
+  if (normalBitmap) {
+    rect.right = x + normalBitmap->width;
+    rect.bottom = y + normalBitmap->height;
+  }
+  if (normalId == pressedId) {
+    ++rect.right;
+    ++rect.bottom;
+    pressOffset = 1;
+  } else {
+    pressOffset = 0;
+  }
+  pressState = kIdle;
+  directDraw = 0;
+  this->notifyId = notifyId;
+}
+
+SkinButton::~SkinButton() {
+  ReleaseBitmap(pressedBitmap);
+  ReleaseBitmap(normalBitmap);
+}
+
+SkinBitmap* SkinButton::MakeBitmap(int id) {
+  if (id == 0) return nullptr;
+  return new (std::nothrow) SkinBitmap(context->instance, context->currentDC, static_cast<plat::DWORD>(id));
+}
+
+int SkinButton::HitTestInner(plat::LPARAM lParam) const {
+  const int px = static_cast<int>(lParam & 0xFFFF);
+  const int py = static_cast<int>((lParam >> 16) & 0xFFFF);
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  return (x < px && px < x + width && y < py && py < y + height) ? 1 : 0;
+}
+
+int SkinButton::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
+  switch (message & 0xFFFF) {
+    case plat::WM_MOUSEMOVE:
+      if (HitTestInner(lParam)) {
+        ShowStatus(1);
+      } else {
+        if (pressState == kPressed) {
+          DrawPressed(0);
+          pressState = kIdle;
+        }
+        ShowStatus(0);
+      }
+      return 0;
+    case plat::WM_LBUTTONDOWN:
+      if (HitTestInner(lParam)) {
+        DrawPressed(1);
+        pressState = kPressed;
+      }
+      return 0;
+    case plat::WM_LBUTTONUP:
+      // A press that left the button was already cancelled by that move.
+      if (pressState == kPressed) {
+        DrawPressed(0);
+        Notify(window, notifyId);
+        pressState = kClicked;
+        return 1;
+      }
+      pressState = kIdle;
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void SkinButton::Draw(plat::HDC dc) {
+  const SkinBitmap* background = context->background;
+  if (!visible) {
+    if (background) TileBitmap(*background, dc, rect.left, rect.top, rect.right, rect.bottom);
+  } else if (normalBitmap) {
+    if (directDraw == 1) {
+      DrawSpriteDirect(*normalBitmap, dc, x, y, 0, 0);
+    } else {
+      if (background) TileBitmap(*background, context->backDC, rect.left, rect.top, rect.right, rect.bottom);
+      DrawSprite(*normalBitmap, context->backDC, x, y, 0, 0);
+      CopyRect(dc, context->backDC, rect);
+    }
+  }
+  DrawCaption(dc);
+}
+
+void SkinButton::DrawPressed(int pressed) {
+  if (!pressedBitmap || !normalBitmap) return;
+  if (context->background) {
+    TileBitmap(*context->background, context->backDC, rect.left, rect.top, rect.right, rect.bottom);
+  }
+  if (pressed) {
+    DrawSprite(*pressedBitmap, context->backDC, x + pressOffset, y + pressOffset, 0, 0);
+  } else {
+    DrawSprite(*normalBitmap, context->backDC, x, y, 0, 0);
+  }
+  CopyRect(context->currentDC, context->backDC, rect);
+  DrawCaption(context->currentDC);
+}
+
+void SkinButton::DrawCaption(plat::HDC dc) {
+  if (caption[0] == '\0') return;
+  if (context->background) {
+    TileBitmap(*context->background, context->backDC, captionRect.left, captionRect.top, captionRect.right,
+               captionRect.bottom);
+  }
+  DrawTextAt(context->backDC, captionRect.left, captionRect.top, caption);
+  CopyRect(dc, context->backDC, captionRect);
+}
+
+}  // namespace skin

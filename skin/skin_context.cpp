@@ -1,0 +1,7 @@
+#include "skin/skin_context.h"
+
+namespace skin {
+
+SkinContext TheSkinContext = {};
+
+}  // namespace skin

@@ -1,0 +1,34 @@
+// The block of state shared by the skinned window's surface, its controls
+// and the dialog: the window, its drawing contexts, the background, the
+// control table and the status line.
+#pragma once
+
+#include "platform/gdi_types.h"
+
+namespace skin {
+
+class SkinBitmap;
+class SkinControl;
+
+// The control table's capacity; registrations beyond it are refused.
+inline constexpr int kMaxSkinControls = 150;
+
+struct SkinContext {
+  int controlCount;
+  plat::HINSTANCE instance;
+  plat::HWND window;
+  // The window's drawing context while a paint cycle or a mouse dispatch
+  // runs (and while the dialog initialises); null otherwise.
+  plat::HDC currentDC;
+  // The back buffer, where controls compose their areas off-screen.
+  plat::HDC backDC;
+  SkinBitmap* background;
+  // Registered controls in registration order; the table owns them.
+  SkinControl* controls[kMaxSkinControls];
+  plat::Rect statusRect;
+};
+
+// The program's one context (zero at start).
+extern SkinContext TheSkinContext;
+
+}  // namespace skin

@@ -1,0 +1,180 @@
+#include "skin/skin_surface.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "platform/gdi.h"
+#include "platform/resources.h"
+#include "platform/user.h"
+#include "skin/bitmap_cache.h"
+#include "skin/blitters.h"
+#include "skin/skin_control.h"
+#include "skin/skin_objects.h"
+
+namespace skin {
+namespace {
+
+constexpr char kFontFace[] = "MS Sans Serif";
+constexpr int kFontHeight = 13;
+constexpr plat::DWORD kPaintWait = 50;
+
+bool IsMouseMessage(plat::UINT message) {
+  const plat::UINT id = message & 0xFFFF;
+  return id >= plat::WM_MOUSEMOVE && id <= plat::WM_MBUTTONDBLCLK;
+}
+
+// Prepares a window drawing context for the skin's text.
+void PrepareWindowDC(plat::HDC dc) {
+  if (NormalFont) plat::SelectObject(dc, NormalFont);
+  plat::SetBkMode(dc, plat::TRANSPARENT);
+}
+
+}  // namespace
+
+SkinSurface::SkinSurface(SkinContext* context, plat::HINSTANCE instance)
+    : context(context), paint{}, bufferRect{}, bufferBitmap(nullptr) {
+  context->instance = instance;
+  context->controlCount = 0;
+  context->background = nullptr;
+  context->currentDC = nullptr;
+  context->backDC = nullptr;
+}
+
+SkinSurface::~SkinSurface() {
+  if (context->background) {
+    context->background->Release();
+    delete context->background;
+    context->background = nullptr;
+  }
+  if (context->backDC) plat::DeleteDC(context->backDC);
+  context->backDC = nullptr;
+  if (bufferBitmap) plat::DeleteObject(bufferBitmap);
+  bufferBitmap = nullptr;
+  // Controls may read the context while they go; the count drops only after.
+  const int count = std::clamp(context->controlCount, 0, kMaxSkinControls);
+  for (int i = 0; i < count; ++i) {
+    delete context->controls[i];
+    context->controls[i] = nullptr;
+  }
+  context->controlCount = 0;
+}
+
+void SkinSurface::Attach(plat::HWND window, plat::DWORD backgroundKey, plat::DWORD cursorId,
+                         const plat::Rect* statusRect) {
+  context->window = window;
+  if (!NormalFont) NormalFont = MakeFont(kFontFace, kFontHeight, 0);
+  if (!UnderlineFont) UnderlineFont = MakeFont(kFontFace, kFontHeight, 1);
+  if (!HandCursor) {
+    HandCursor = plat::LoadCursorA(context->instance, plat::MakeIntResourceA(static_cast<plat::WORD>(cursorId & 0xFFFF)));
+  }
+  context->statusRect = statusRect ? *statusRect : plat::Rect{0, 0, 0, 0};
+  CreateBackBuffer(window);
+
+  // A second attach replaces the background it made before.
+  if (context->background) {
+    context->background->Release();
+    delete context->background;
+    context->background = nullptr;
+  }
+  plat::HDC dc = context->currentDC;
+  plat::HDC borrowed = dc ? nullptr : plat::GetDC(window);
+  context->background = new (std::nothrow) SkinBitmap(context->instance, dc ? dc : borrowed, backgroundKey);
+  if (borrowed) plat::ReleaseDC(window, borrowed);
+}
+
+void SkinSurface::CreateBackBuffer(plat::HWND window) {
+  // A second attach makes a new buffer: the old one goes first.
+  if (context->backDC) plat::DeleteDC(context->backDC);
+  if (bufferBitmap) plat::DeleteObject(bufferBitmap);
+  context->backDC = nullptr;
+  bufferBitmap = nullptr;
+
+  plat::Rect windowRect{};
+  plat::GetWindowRect(window, &windowRect);
+  plat::Point corner{windowRect.right, windowRect.bottom};
+  plat::ScreenToClient(window, &corner);
+  // At least the installer's background and status line, whatever size the
+  // window has when it is attached.
+  bufferRect = {0, 0, std::max<plat::LONG>(corner.x, kMinBackBufferWidth),
+                std::max<plat::LONG>(corner.y, kMinBackBufferHeight)};
+
+  plat::HDC windowDC = plat::GetDC(window);
+  plat::BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(plat::BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = bufferRect.right;
+  info.bmiHeader.biHeight = -bufferRect.bottom;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = plat::BI_RGB;
+  bufferBitmap = plat::CreateDIBitmap(windowDC, &info.bmiHeader, 0, nullptr, &info, plat::DIB_RGB_COLORS);
+  context->backDC = plat::CreateCompatibleDC(windowDC);
+  if (context->backDC) {
+    plat::SelectObject(context->backDC, bufferBitmap);
+    // The buffer keeps this font even when the dialog replaces NormalFont.
+    if (NormalFont) plat::SelectObject(context->backDC, NormalFont);
+    plat::SetBkMode(context->backDC, plat::TRANSPARENT);
+  }
+  plat::ReleaseDC(window, windowDC);
+}
+
+plat::HFONT SkinSurface::MakeFont(const char* face, int height, int underline) {
+  plat::LOGFONTA font{};
+  font.lfHeight = height;
+  font.lfUnderline = static_cast<plat::BYTE>(underline);
+  std::strncpy(font.lfFaceName, face, sizeof font.lfFaceName - 1);
+  return plat::CreateFontIndirectA(&font);
+}
+
+plat::HDC SkinSurface::BeginPaintCycle() {
+  plat::Sleep(kPaintWait);
+  plat::BeginPaint(context->window, &paint);
+  outerDC_ = context->currentDC;
+  context->currentDC = plat::GetDC(context->window);
+  PrepareWindowDC(context->currentDC);
+  return context->currentDC;
+}
+
+void SkinSurface::PaintSkin() {
+  if (context->background) {
+    const plat::Rect& area = paint.rcPaint;
+    TileBitmap(*context->background, context->currentDC, area.left, area.top, area.right, area.bottom);
+  }
+  const int count = std::clamp(context->controlCount, 0, kMaxSkinControls);
+  for (int i = 0; i < count; ++i) {
+    SkinControl* control = context->controls[i];
+    if (control && control->visible) control->Draw(context->currentDC);
+  }
+}
+
+void SkinSurface::DrawLabel(int x, int y, const char* text) {
+  if (context->currentDC) DrawTextAt(context->currentDC, x, y, text);
+}
+
+void SkinSurface::EndPaintCycle() {
+  plat::ReleaseDC(context->window, context->currentDC);
+  context->currentDC = outerDC_;
+  outerDC_ = nullptr;
+  plat::EndPaint(context->window, &paint);
+}
+
+int SkinSurface::DispatchMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) {
+  if (!IsMouseMessage(message) || context->controlCount <= 0) return 0;
+  // The dispatch releases the context it obtained itself, whatever a nested
+  // paint cycle did to currentDC meanwhile, and gives back what was there.
+  const plat::HDC outer = context->currentDC;
+  const plat::HDC dc = plat::GetDC(window);
+  context->currentDC = dc;
+  PrepareWindowDC(dc);
+  int handled = 0;
+  const int count = std::clamp(context->controlCount, 0, kMaxSkinControls);
+  for (int i = 0; i < count && !handled; ++i) {
+    SkinControl* control = context->controls[i];
+    if (control && control->enabled && control->HandleMouse(window, message, wParam, lParam) != 0) handled = 1;
+  }
+  plat::ReleaseDC(window, dc);
+  context->currentDC = outer;
+  return handled;
+}
+
+}  // namespace skin

@@ -1,0 +1,63 @@
+// Turns a window into a skinned one: the back buffer, the background, the
+// fonts and hand cursor, the paint cycle (background, then every visible
+// control) and the mouse dispatch to the enabled controls in registration
+// order. The controls themselves live in the SkinContext's table, which the
+// surface's destruction empties.
+#pragma once
+
+#include "platform/gdi_types.h"
+#include "skin/skin_context.h"
+
+namespace skin {
+
+// The back buffer is never smaller than this: it must hold the installer's
+// background (500 x 292) and its status line, one row below it.
+inline constexpr int kMinBackBufferWidth = 500;
+inline constexpr int kMinBackBufferHeight = 293;
+
+class SkinSurface {
+ public:
+  SkinSurface(SkinContext* context, plat::HINSTANCE instance);
+  // Releases the background, frees the back buffer and deletes every
+  // registered control. Fonts and the cursor stay to the end of the process.
+  ~SkinSurface();
+  SkinSurface(const SkinSurface&) = delete;
+  SkinSurface& operator=(const SkinSurface&) = delete;
+
+  // Binds the surface to window: fonts and cursor (first time only), status
+  // line (empty without one), back buffer and background bitmap.
+  void Attach(plat::HWND window, plat::DWORD backgroundKey, plat::DWORD cursorId, const plat::Rect* statusRect);
+
+  // A font of that face and cell height in pixels, underlined when 1.
+  static plat::HFONT MakeFont(const char* face, int height, int underline);
+
+  // For the window's paint message, in this order. BeginPaintCycle waits
+  // 50 ms, begins painting and puts a drawing context of the whole client
+  // area into currentDC (NormalFont, transparent text); PaintSkin tiles the
+  // background over the area to repaint and draws every visible control whole;
+  // DrawLabel draws a text while the cycle runs; EndPaintCycle releases the
+  // context and ends painting.
+  plat::HDC BeginPaintCycle();
+  void PaintSkin();
+  void DrawLabel(int x, int y, const char* text);
+  void EndPaintCycle();
+
+  // Offers a mouse message (0x200 to 0x209) to each enabled control in
+  // registration order until one handles it; 1 when one did. currentDC holds
+  // a drawing context of the window meanwhile.
+  int DispatchMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
+
+  SkinContext* context;
+  plat::PAINTSTRUCT paint;
+  plat::Rect bufferRect;
+  plat::HBITMAP bufferBitmap;
+
+ private:
+  void CreateBackBuffer(plat::HWND window);
+  // What currentDC held when the running paint cycle began: a paint cycle
+  // nested in a mouse dispatch (a control's modal loop) hands the dispatch its
+  // context back.
+  plat::HDC outerDC_ = nullptr;
+};
+
+}  // namespace skin
