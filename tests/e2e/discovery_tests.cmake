@@ -1,0 +1,37 @@
+# plugin-folders on every machine fixture: natively on the portable backend,
+# and (Windows build) under Wine on the real API with the fixture imported
+# into a fresh prefix. Both must print the fixture's expected.txt.
+if(NOT BUILD_TESTING)
+  return()
+endif()
+
+file(GLOB _machines LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/fixtures/machines/*)
+foreach(_machine ${_machines})
+  if(NOT EXISTS ${_machine}/expected.txt)
+    continue()
+  endif()
+  get_filename_component(_name ${_machine} NAME)
+  if(WIN32)
+    set(_test discovery_machine_wine_${_name})
+    add_test(NAME ${_test}
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/discovery_differential.sh wine
+                     $<TARGET_FILE:plugin-folders> ${_machine})
+    installer_wine_test_properties(${_test})
+  else()
+    add_test(NAME discovery_machine_native_${_name}
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/discovery_differential.sh native
+                     $<TARGET_FILE:plugin-folders> ${_machine})
+  endif()
+endforeach()
+
+# The tool's options and errors.
+if(WIN32)
+  add_test(NAME discovery_plugin_folders_usage_wine
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/discovery_plugin_folders_usage.sh wine
+                   $<TARGET_FILE:plugin-folders>)
+  installer_wine_test_properties(discovery_plugin_folders_usage_wine)
+else()
+  add_test(NAME discovery_plugin_folders_usage_native
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/discovery_plugin_folders_usage.sh native
+                   $<TARGET_FILE:plugin-folders>)
+endif()
