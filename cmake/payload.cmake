@@ -45,11 +45,15 @@ function(installer_add_payload)
     set(_mode table)
     set(_output ${_out}/payload_table.cpp)
   endif()
+  # The list itself, rewritten only when it changes: a renamed or added file
+  # may be older than the generated output, so the list is a dependency too.
+  string(REPLACE ";" "\n" _payload_list "${_files}")
+  file(CONFIGURE OUTPUT ${_out}/files.txt CONTENT "@_payload_list@\n" @ONLY)
   add_custom_command(
     OUTPUT ${_output}
     COMMAND ${CMAKE_COMMAND} -DPAYLOAD_DIR=${ARG_DIR} -DMODE=${_mode} -DOUTPUT=${_output}
             -P ${_script}
-    DEPENDS ${_files} ${_script}
+    DEPENDS ${_files} ${_out}/files.txt ${_script}
     COMMENT "Payload of ${ARG_TARGET} from ${ARG_DIR}"
     VERBATIM)
 

@@ -10,15 +10,14 @@
 namespace install {
 namespace {
 
-// Temporary names are tried in turn until one doesn't exist yet.
+// Temporary names ~inst0000.tmp, ~inst0001.tmp, ... are tried in turn until
+// one doesn't exist yet (one left by another program is never touched).
 constexpr int kTemporaryNameAttempts = 100;
 // Large resources are written in pieces the DWORD counts handle easily.
 constexpr plat::DWORD kWriteChunk = 1u << 20;
 
-unsigned g_nextTemporaryNumber = 0;
-
-bool TemporaryPath(const char* folder, char (&path)[kTargetPathSize]) {
-  const int length = std::snprintf(path, sizeof path, "%s~inst%04x.tmp", folder, g_nextTemporaryNumber++ & 0xFFFF);
+bool TemporaryPath(const char* folder, int number, char (&path)[kTargetPathSize]) {
+  const int length = std::snprintf(path, sizeof path, "%s~inst%04x.tmp", folder, static_cast<unsigned>(number));
   return length > 0 && static_cast<std::size_t>(length) < sizeof path;
 }
 
@@ -33,7 +32,7 @@ SafeWriteResult Failed(const char* step, plat::Status error) {
 // folder's own files).
 plat::HANDLE CreateTemporary(const char* folder, char (&path)[kTargetPathSize], plat::Status* error) {
   for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-    if (!TemporaryPath(folder, path)) {
+    if (!TemporaryPath(folder, attempt, path)) {
       *error = plat::ERROR_FILENAME_EXCED_RANGE;
       return plat::INVALID_HANDLE_VALUE;
     }

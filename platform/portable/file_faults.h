@@ -1,24 +1,26 @@
 // Fault injection for the portable backend's file operations, for tests:
 // every CreateFileA, WriteFile, FlushFileBuffers, CloseHandle (of a file),
-// MoveFileExA and DeleteFileA is counted, and one of them can be made to fail.
+// MoveFileExA and DeleteFileA is counted, and chosen ones fail.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
 namespace plat::portable {
 
-// Restarts the count. Operation number `failAt` (1-based, counted from now)
-// fails with `error`; 0 makes none fail. A failing WriteFile writes half of
-// its bytes first; a failing CloseHandle still closes the file.
-void InjectFileFailure(unsigned failAt, DWORD error);
+// Restarts the count. The operations with these numbers (1-based, counted
+// from now) fail with `error`; an empty list makes none fail. A failing
+// WriteFile writes half of its bytes first; a failing CloseHandle still
+// closes the file.
+void InjectFileFailures(std::vector<unsigned> failAt, DWORD error);
 
-// File operations counted since the last InjectFileFailure.
+// File operations counted since the last InjectFileFailures.
 unsigned FileOperationCount();
 
-// The name of the operation made to fail ("WriteFile", ...), or "" while
-// none has failed since the last InjectFileFailure.
-std::string InjectedFailure();
+// The names of the operations made to fail since then ("WriteFile", ...), in
+// order.
+std::vector<std::string> InjectedFailures();
 
 }  // namespace plat::portable

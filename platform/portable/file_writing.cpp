@@ -5,11 +5,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "platform/portable/code_page_1252.h"
 #include "platform/portable/drives.h"
@@ -43,9 +46,9 @@ std::unordered_set<KernelObject*>& OpenFiles() {
 
 struct FaultPlan {
   unsigned count = 0;
-  unsigned failAt = 0;
+  std::vector<unsigned> failAt;
   DWORD error = 0;
-  std::string failed;
+  std::vector<std::string> failed;
 };
 
 FaultPlan& Faults() {
@@ -57,8 +60,8 @@ FaultPlan& Faults() {
 bool InjectedHere(const char* operation) {
   FaultPlan& plan = Faults();
   ++plan.count;
-  if (plan.failAt == 0 || plan.count != plan.failAt) return false;
-  plan.failed = operation;
+  if (std::find(plan.failAt.begin(), plan.failAt.end(), plan.count) == plan.failAt.end()) return false;
+  plan.failed.push_back(operation);
   return true;
 }
 
@@ -273,11 +276,13 @@ BOOL DeleteFileA(const char* fileName) {
 
 namespace portable {
 
-void InjectFileFailure(unsigned failAt, DWORD error) { Faults() = FaultPlan{0, failAt, error, ""}; }
+void InjectFileFailures(std::vector<unsigned> failAt, DWORD error) {
+  Faults() = FaultPlan{0, std::move(failAt), error, {}};
+}
 
 unsigned FileOperationCount() { return Faults().count; }
 
-std::string InjectedFailure() { return Faults().failed; }
+std::vector<std::string> InjectedFailures() { return Faults().failed; }
 
 }  // namespace portable
 }  // namespace plat

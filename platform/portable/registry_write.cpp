@@ -34,12 +34,17 @@ void PhysicalKey(RootKind root, const KeyPath& path, Hive* hive, KeyPath* physic
   *physical = path;
 }
 
-// Creating a key needs access to the key itself when it exists, else to the
-// deepest level that exists, where the new levels are added.
+// Opening an existing key needs access to it; creating one needs access to
+// the deepest level that exists, where the new levels are added. A key that
+// tests mark unreadable refuses both, and so does a marked level that is
+// yet to be created.
 bool CreationDenied(RootKind root, const KeyPath& path) {
-  KeyPath existing = path;
-  while (!existing.empty() && !Registry().View(root, existing).exists()) existing.pop_back();
-  return Registry().IsUnreadable(root, existing);
+  KeyPath level = path;
+  for (;;) {
+    if (Registry().IsUnreadable(root, level)) return true;
+    if (level.empty() || Registry().View(root, level).exists()) return false;
+    level.pop_back();
+  }
 }
 
 }  // namespace

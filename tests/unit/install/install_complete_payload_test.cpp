@@ -1,0 +1,233 @@
+// Installing a complete test payload (compiled into this program's
+// resources; in the portable backend its generated table): files byte for
+// byte, preset values read back as the registry editor exports them, the
+// call trace of a preset resource, and failures that leave the folder as it
+// was. Runs natively and, in the Windows build, under Wine.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "install/install_outcome.h"
+#include "install/install_payload.h"
+#include "install/install_resource.h"
+#include "install/resource_decision.h"
+#include "install/skip_list.h"
+#include "platform/module.h"
+#include "platform/registry.h"
+#include "platform/resources.h"
+#include "platform/testing.h"
+#include "platform/testing_held_file.h"
+#include "platform/testing_registry_export.h"
+#include "platform/trace.h"
+#include "tests/unit/install/install_test_support.h"
+
+#ifndef _WIN32
+#include "platform/portable/machine.h"
+#endif
+
+#ifndef INSTALL_HOLD_OPEN
+#define INSTALL_HOLD_OPEN ""  // the portable backend holds files itself
+#endif
+
+namespace {
+
+using install::InstallOutcome;
+using install::InstallProblem;
+using install::InstallProblemKind;
+using install_test::ListFolder;
+using install_test::ReadFileBytes;
+using install_test::ReadSourceFile;
+using Names = std::vector<std::string>;
+
+std::string PayloadFile(const std::string& name) {
+  return ReadSourceFile("tests/unit/install/payloads/complete/" + name);
+}
+
+std::vector<InstallProblem> ProblemsOf(const InstallOutcome& outcome, InstallProblemKind kind) {
+  std::vector<InstallProblem> found;
+  for (const InstallProblem& problem : outcome.problems) {
+    if (problem.kind == kind) found.push_back(problem);
+  }
+  return found;
+}
+
+class CompletePayload : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    install::InitSkipList();
+    install_test::ResetRegistry();
+    folder_ = install_test::FreshFolder("complete");
+    install_test::UseInstallFolder(folder_);
+  }
+
+  static InstallOutcome Install() { return install::InstallPayload(plat::GetModuleHandleA(nullptr)); }
+
+  void ExpectFile(const std::string& fileName, const std::string& bytes) {
+    std::string found;
+    ASSERT_TRUE(ReadFileBytes(folder_ + fileName, &found)) << fileName;
+    EXPECT_EQ(bytes, found) << fileName;
+  }
+
+  std::string folder_;
+};
+
+TEST_F(CompletePayload, WritesEveryFileByteForByteAndLeavesOutADeselectedComponent) {
+  ASSERT_TRUE(install::AddSkipName("Stonecarve"));
+  const InstallOutcome outcome = Install();
+  EXPECT_FALSE(outcome.HasFailure()) << outcome.Describe();
+  EXPECT_TRUE(outcome.problems.empty()) << outcome.Describe();
+  // In enumeration order; XSTONECARVE.8BF is written: the test is case-sensitive.
+  EXPECT_EQ((Names{"My Filter.8bf", "Quillmar++.8bf", "Xstonecarve.8bf"}), outcome.filesWritten);
+  ASSERT_EQ(1u, outcome.skipped.size());
+  EXPECT_EQ("STONECARVE.8BF", outcome.skipped[0].resource);
+  EXPECT_EQ("Stonecarve", outcome.skipped[0].skipName);
+  // Exactly these files: nothing skipped, no temporary file.
+  EXPECT_EQ((Names{"My Filter.8bf", "Quillmar++.8bf", "Xstonecarve.8bf"}), ListFolder(folder_));
+  ExpectFile("My Filter.8bf", PayloadFile("MY_FILTER.8BF"));
+  ExpectFile("Quillmar++.8bf", PayloadFile("QUILLMAR++.8BF"));
+  ExpectFile("Xstonecarve.8bf", PayloadFile("XSTONECARVE.8BF"));
+}
+
+TEST_F(CompletePayload, WritesASelectedComponent) {
+  const InstallOutcome outcome = Install();
+  EXPECT_FALSE(outcome.HasFailure()) << outcome.Describe();
+  EXPECT_TRUE(outcome.skipped.empty());
+  EXPECT_EQ((Names{"My Filter.8bf", "Quillmar++.8bf", "Stonecarve.8bf", "Xstonecarve.8bf"}), ListFolder(folder_));
+  ExpectFile("Stonecarve.8bf", PayloadFile("STONECARVE.8BF"));
+}
+
+// The preset values under both roots, exported by the registry editor (under
+// Wine) or by the portable backend, match one committed export.
+TEST_F(CompletePayload, PresetValuesReadBackAsTheRegistryEditorExportsThem) {
+  const InstallOutcome outcome = Install();
+  EXPECT_FALSE(outcome.HasFailure()) << outcome.Describe();
+  EXPECT_EQ(2u * (12 + 16 + 12), outcome.valuesWritten.size());
+  for (const char* root : {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"}) {
+    std::string exported;
+    std::string error;
+    ASSERT_TRUE(plat::testing::ExportRegKey((std::string(root) + "\\Software\\Quillmar").c_str(), &exported, &error))
+        << error;
+    EXPECT_EQ(ReadSourceFile(std::string("tests/unit/install/expected/complete_") + root + ".reg"), exported)
+        << root;
+  }
+}
+
+TEST_F(CompletePayload, SketchPresetsAreTwentyFourWritesInOrderAndNoFile) {
+  ASSERT_TRUE(plat::trace::Available());
+  InstallOutcome outcome;
+  char name[] = "PRESETS__SKETCHES:BIN";
+  const plat::HMODULE program = plat::GetModuleHandleA(nullptr);
+  plat::trace::Start();
+  const plat::BOOL more = install::InstallResource(program,
+                                                   plat::MakeIntResourceA(install::kPayloadResourceType), name,
+                                                   reinterpret_cast<plat::LONG_PTR>(&outcome));
+  const std::vector<std::string> trace = plat::trace::Stop();
+  EXPECT_TRUE(more);
+
+  std::vector<std::string> expected = {"FindResourceA(\"PRESETS__SKETCHES:BIN\", \"#3000\")", "SizeofResource()",
+                                       "LoadResource()"};
+  for (int number = 1; number <= 12; ++number) {
+    const std::string value = (number < 10 ? "Portrait0" : "Portrait") + std::to_string(number);
+    for (const char* root : {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"}) {
+      expected.push_back(std::string("RegCreateKeyExA(") + root +
+                         ", \"Software\\Quillmar\\Penumbrix\", \"\", 0, 0xf003f)");
+      expected.push_back("RegSetValueExA(key, \"" + value + "\", 3, 64)");
+      expected.push_back("RegCloseKey(key)");
+    }
+  }
+  EXPECT_EQ(expected, trace);
+  EXPECT_TRUE(outcome.filesWritten.empty());
+  EXPECT_TRUE(ListFolder(folder_).empty());
+  EXPECT_FALSE(outcome.HasFailure()) << outcome.Describe();
+}
+
+TEST_F(CompletePayload, ReplacesAnExistingFileOfTheSameNameInAnyCase) {
+  install_test::WriteFileBytes(folder_ + "QUILLMAR++.8BF", "old plug-in");
+  const InstallOutcome outcome = Install();
+  EXPECT_FALSE(outcome.HasFailure()) << outcome.Describe();
+  // One file of that name, whichever spelling the folder keeps.
+  const Names names = ListFolder(folder_);
+  ASSERT_EQ(4u, names.size());
+  ExpectFile("Quillmar++.8bf", PayloadFile("QUILLMAR++.8BF"));
+}
+
+TEST_F(CompletePayload, LeavesAStaleTemporaryFileAlone) {
+  install_test::WriteFileBytes(folder_ + "~inst0000.tmp", "someone else's");
+  const InstallOutcome outcome = Install();
+  EXPECT_FALSE(outcome.HasFailure()) << outcome.Describe();
+  EXPECT_EQ((Names{"My Filter.8bf", "Quillmar++.8bf", "Stonecarve.8bf", "Xstonecarve.8bf", "~inst0000.tmp"}),
+            ListFolder(folder_));
+  ExpectFile("~inst0000.tmp", "someone else's");
+}
+
+TEST_F(CompletePayload, AFolderInTheTargetsPlaceIsAFailureAndStaysAsItWas) {
+  ASSERT_TRUE(plat::testing::CreateFolder((folder_ + "Quillmar++.8bf").c_str()));
+  const InstallOutcome outcome = Install();
+  EXPECT_TRUE(outcome.HasFailure());
+  const auto failed = ProblemsOf(outcome, InstallProblemKind::FileFailed);
+  ASSERT_EQ(1u, failed.size()) << outcome.Describe();
+  EXPECT_EQ("QUILLMAR++.8BF", failed[0].resource);
+  EXPECT_EQ("Quillmar++.8bf", failed[0].subject);
+  EXPECT_EQ("cannot replace the file", failed[0].reason);
+  EXPECT_EQ(plat::ERROR_ACCESS_DENIED, failed[0].error);
+  // The others are written; the folder is still an empty folder; no temporary file.
+  EXPECT_EQ((Names{"My Filter.8bf", "Stonecarve.8bf", "Xstonecarve.8bf"}), outcome.filesWritten);
+  EXPECT_EQ((Names{"My Filter.8bf", "Quillmar++.8bf", "Stonecarve.8bf", "Xstonecarve.8bf"}), ListFolder(folder_));
+  EXPECT_TRUE(ListFolder(folder_ + "Quillmar++.8bf\\").empty());
+  std::string bytes;
+  EXPECT_FALSE(ReadFileBytes(folder_ + "Quillmar++.8bf", &bytes));
+}
+
+TEST_F(CompletePayload, ATargetHeldOpenByAnotherProgramKeepsItsOldBytes) {
+  const std::string target = folder_ + "Quillmar++.8bf";
+  install_test::WriteFileBytes(target, "old plug-in");
+  plat::testing::HeldFile held;
+  std::string error;
+  ASSERT_TRUE(held.Hold(target.c_str(), INSTALL_HOLD_OPEN, &error)) << error;
+  const InstallOutcome outcome = Install();
+  held.Release();
+
+  EXPECT_TRUE(outcome.HasFailure());
+  const auto failed = ProblemsOf(outcome, InstallProblemKind::FileFailed);
+  ASSERT_EQ(1u, failed.size()) << outcome.Describe();
+  EXPECT_EQ("Quillmar++.8bf", failed[0].subject);
+  EXPECT_EQ("cannot replace the file", failed[0].reason);
+  EXPECT_NE(0, failed[0].error);
+  EXPECT_TRUE(ProblemsOf(outcome, InstallProblemKind::TemporaryFileLeft).empty());
+  ExpectFile("Quillmar++.8bf", "old plug-in");
+  EXPECT_EQ((Names{"My Filter.8bf", "Quillmar++.8bf", "Stonecarve.8bf", "Xstonecarve.8bf"}), ListFolder(folder_));
+}
+
+// Registry rights aren't enforced under Wine for the prefix's owner, so the
+// roots are made unwritable in the portable backend only.
+TEST_F(CompletePayload, ValuesMissingUnderTheLocalMachineAloneAreNoFailure) {
+#ifdef _WIN32
+  GTEST_SKIP() << "registry rights can't be withheld under Wine";
+#else
+  plat::portable::MarkUnreadable(plat::HKEY_LOCAL_MACHINE, "Software");
+  const InstallOutcome outcome = Install();
+  EXPECT_FALSE(outcome.HasFailure()) << outcome.Describe();
+  const auto machine = ProblemsOf(outcome, InstallProblemKind::MachineValueFailed);
+  ASSERT_EQ(40u, machine.size());
+  EXPECT_EQ("HKEY_LOCAL_MACHINE\\Software\\Quillmar\\Ornalux\\Bouquet01", machine[0].subject);
+  EXPECT_EQ(plat::ERROR_ACCESS_DENIED, machine[0].error);
+  EXPECT_EQ(40u, outcome.valuesWritten.size());
+#endif
+}
+
+TEST_F(CompletePayload, ValuesMissingUnderTheCurrentUserAreAFailure) {
+#ifdef _WIN32
+  GTEST_SKIP() << "registry rights can't be withheld under Wine";
+#else
+  plat::portable::MarkUnreadable(plat::HKEY_CURRENT_USER, "Software");
+  const InstallOutcome outcome = Install();
+  EXPECT_TRUE(outcome.HasFailure());
+  EXPECT_EQ(40u, ProblemsOf(outcome, InstallProblemKind::ValueFailed).size());
+  // The other root and the files are still written.
+  EXPECT_EQ(40u, outcome.valuesWritten.size());
+  EXPECT_EQ(4u, outcome.filesWritten.size());
+#endif
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The installation against the portable backend's own test hooks: every
+// file operation made to fail in turn, and resource tables with resources
+// that are missing, empty, unloadable or numbered.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "install/install_outcome.h"
+#include "install/install_payload.h"
+#include "install/skip_list.h"
+#include "platform/file_writing.h"
+#include "platform/module.h"
+#include "platform/portable/file_faults.h"
+#include "platform/portable/resource_table.h"
+#include "platform/resources.h"
+#include "tests/unit/install/install_test_support.h"
+
+namespace {
+
+using install::InstallOutcome;
+using install::InstallProblem;
+using install::InstallProblemKind;
+using install_test::ListFolder;
+using install_test::ReadFileBytes;
+using plat::portable::ResourceEntry;
+using Names = std::vector<std::string>;
+
+const std::string kNewBytes = std::string("new plug-in\0\x1A\xFF bytes", 20);
+const plat::BYTE* Bytes(const std::string& text) { return reinterpret_cast<const plat::BYTE*>(text.data()); }
+
+InstallOutcome InstallIntoFreshFolder(std::string* folder) {
+  *folder = install_test::FreshFolder("portable");
+  install_test::UseInstallFolder(*folder);
+  return install::InstallPayload(plat::GetModuleHandleA(nullptr));
+}
+
+// What the outcome says when the first failing operation is this one.
+const std::map<std::string, std::string> kReasonOfFailure = {
+    {"CreateFileA", "cannot create a temporary file"}, {"WriteFile", "write failed"},
+    {"FlushFileBuffers", "flush failed"},              {"CloseHandle", "close failed"},
+    {"MoveFileExA", "cannot replace the file"},
+};
+
+class FileFaults : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    install::InitSkipList();
+    table_[0] = ResourceEntry{3000, "QUILLMAR++.8BF", Bytes(kNewBytes), static_cast<plat::DWORD>(kNewBytes.size())};
+    plat::portable::SetResourceTable(table_, 1);
+  }
+  void TearDown() override {
+    plat::portable::InjectFileFailures({}, 0);
+    plat::portable::SetResourceTable(nullptr, 0);
+  }
+
+  bool TargetExisted() const { return GetParam(); }
+
+  // One installation with these operations failing: the target holds its
+  // old bytes or the new ones, the outcome names the failure, and no
+  // temporary file stays unless removing it was made to fail. Returns the
+  // number of file operations the run made.
+  unsigned RunWithFailures(const std::vector<unsigned>& failAt) {
+    const std::string folder = install_test::FreshFolder("faults");
+    install_test::UseInstallFolder(folder);
+    if (TargetExisted()) install_test::WriteFileBytes(folder + "Quillmar++.8bf", "old bytes");
+    plat::portable::InjectFileFailures(failAt, plat::ERROR_DISK_FULL);
+    const InstallOutcome outcome = install::InstallPayload(plat::GetModuleHandleA(nullptr));
+    const unsigned count = plat::portable::FileOperationCount();
+    const Names failed = plat::portable::InjectedFailures();
+    plat::portable::InjectFileFailures({}, 0);
+
+    SCOPED_TRACE(::testing::Message() << "failing operations " << ::testing::PrintToString(failAt) << " = "
+                                      << ::testing::PrintToString(failed) << "\n"
+                                      << outcome.Describe());
+    std::string bytes;
+    const bool exists = ReadFileBytes(folder + "Quillmar++.8bf", &bytes);
+    Names expectedFolder;
+    if (failed.empty()) {
+      EXPECT_FALSE(outcome.HasFailure());
+      EXPECT_TRUE(exists);
+      EXPECT_EQ(kNewBytes, bytes);
+      expectedFolder.push_back("Quillmar++.8bf");
+    } else {
+      EXPECT_TRUE(outcome.HasFailure());
+      EXPECT_EQ(TargetExisted(), exists);
+      if (TargetExisted()) {
+        EXPECT_EQ("old bytes", bytes);
+        expectedFolder.push_back("Quillmar++.8bf");
+      }
+      if (outcome.problems.empty()) {
+        ADD_FAILURE() << "no problem named";
+        return count;
+      }
+      const InstallProblem& problem = outcome.problems[0];
+      EXPECT_EQ(InstallProblemKind::FileFailed, problem.kind);
+      EXPECT_EQ("Quillmar++.8bf", problem.subject);
+      EXPECT_EQ(kReasonOfFailure.at(failed[0]), problem.reason);
+      EXPECT_EQ(plat::ERROR_DISK_FULL, problem.error);
+      const bool removalFailed = std::find(failed.begin(), failed.end(), "DeleteFileA") != failed.end();
+      if (removalFailed) {
+        EXPECT_EQ(2u, outcome.problems.size());
+        EXPECT_EQ(InstallProblemKind::TemporaryFileLeft, outcome.problems.back().kind);
+        EXPECT_EQ(folder + "~inst0000.tmp", outcome.problems.back().subject);
+        expectedFolder.push_back("~inst0000.tmp");
+      } else {
+        EXPECT_EQ(1u, outcome.problems.size());
+      }
+    }
+    EXPECT_EQ(expectedFolder, ListFolder(folder));
+    return count;
+  }
+
+  ResourceEntry table_[1];
+};
+
+TEST_P(FileFaults, EveryFileOperationFailingInTurnLeavesTheOldFileOrTheNew) {
+  const unsigned operations = RunWithFailures({});
+  ASSERT_EQ(5u, operations) << "create, write, flush, close, replace";
+  for (unsigned first = 1; first <= operations; ++first) {
+    // Then each operation of that failure's clean-up failing too, the
+    // removal of the temporary file among them.
+    const unsigned afterFailure = RunWithFailures({first});
+    for (unsigned second = first + 1; second <= afterFailure; ++second) RunWithFailures({first, second});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TargetMissingOrPresent, FileFaults, ::testing::Bool());
+
+struct TableCase {
+  const char* title;
+  std::vector<ResourceEntry> entries;
+  Names filesWritten;
+  const char* stopResource;  // null: no early stop
+  const char* stopReason;
+  std::map<std::string, std::string> refused;
+};
+
+const plat::BYTE kSome[] = {'s', 'o', 'm', 'e'};
+
+class ResourceTables : public ::testing::TestWithParam<TableCase> {
+ protected:
+  void TearDown() override { plat::portable::SetResourceTable(nullptr, 0); }
+};
+
+TEST_P(ResourceTables, EndTheRunOrRefuseAsTheResourcesAllow) {
+  const TableCase& c = GetParam();
+  install::InitSkipList();
+  plat::portable::SetResourceTable(c.entries.data(), c.entries.size());
+  std::string folder;
+  const InstallOutcome outcome = InstallIntoFreshFolder(&folder);
+  EXPECT_EQ(c.filesWritten, outcome.filesWritten) << outcome.Describe();
+  EXPECT_EQ(c.stopResource != nullptr, outcome.stoppedEarly);
+  if (c.stopResource) {
+    EXPECT_EQ(c.stopResource, outcome.stopResource);
+    EXPECT_EQ(c.stopReason, outcome.stopReason);
+  }
+  std::map<std::string, std::string> refused;
+  for (const InstallProblem& problem : outcome.problems) refused[problem.resource] = problem.reason;
+  EXPECT_EQ(c.refused, refused);
+  EXPECT_EQ(c.stopResource != nullptr || !c.refused.empty(), outcome.HasFailure());
+}
+
+ResourceEntry Entry(const char* name, plat::DWORD size = sizeof kSome) { return ResourceEntry{3000, name, kSome, size}; }
+ResourceEntry Unloadable(const char* name) {
+  ResourceEntry entry = Entry(name);
+  entry.unloadable = true;
+  return entry;
+}
+ResourceEntry Unfindable(const char* name) {
+  ResourceEntry entry = Entry(name);
+  entry.unfindable = true;
+  return entry;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ResourceTables,
+    ::testing::Values(
+        // Named resources enumerate sorted by their names in capitals.
+        TableCase{"sorted", {Entry("c.txt"), Entry("A_B"), Entry("a.txt"), Entry("~x")},
+                  {"A.txt", "A B", "C.txt", "~X"}, nullptr, nullptr, {}},
+        TableCase{"empty", {Entry("A.TXT"), Entry("B.TXT", 0), Entry("C.TXT")}, {"A.txt"}, "B.TXT",
+                  "empty resource", {}},
+        TableCase{"unloadable", {Entry("A.TXT"), Unloadable("B.TXT"), Entry("C.TXT")}, {"A.txt"}, "B.TXT",
+                  "resource cannot be loaded", {}},
+        TableCase{"unfindable", {Entry("A.TXT"), Unfindable("B.TXT"), Entry("C.TXT")}, {"A.txt"}, "B.TXT",
+                  "resource not found", {}},
+        // Numbered resources follow the named ones and have no file name.
+        TableCase{"numbered", {{3000, plat::MakeIntResourceA(7), kSome, 4}, Entry("Z.TXT")}, {"Z.txt"},
+                  nullptr, nullptr, {{"#7", "numbered resource"}}},
+        // Resources of other types are not payload.
+        TableCase{"other type", {{3001, "OTHER.TXT", kSome, 4}, Entry("A.TXT")}, {"A.txt"}, nullptr, nullptr, {}}),
+    [](const ::testing::TestParamInfo<TableCase>& info) {
+      std::string name = info.param.title;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
+
+}  // namespace
