@@ -1,0 +1,83 @@
+// Test support of the skin's tests: drawing contexts to draw into, small
+// source bitmaps of known pixels, pixel comparisons that name the failing
+// pixel, and the call trace as lines.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/gdi_types.h"
+#include "skin/bitmap_cache.h"
+
+namespace skin::testing {
+
+plat::HINSTANCE Instance();
+
+// Colours the tests draw with; none is pure white.
+inline constexpr plat::Colour kSentinel = 0x00C000;  // "not drawn"
+inline constexpr plat::Colour kWhite = 0xFFFFFF;
+
+// A distinct, recognisable colour for pixel (x, y) of a source bitmap.
+plat::Colour PatternColour(int x, int y);
+
+// The screen's drawing context, for the life of the object.
+class ScreenDC {
+ public:
+  ScreenDC();
+  ~ScreenDC();
+  plat::HDC get() const { return dc_; }
+
+ private:
+  plat::HDC dc_;
+};
+
+// A memory drawing context over a bitmap of its own, filled with one colour.
+class Canvas {
+ public:
+  Canvas(int width, int height, plat::Colour fill = kSentinel);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  plat::HDC dc() const { return dc_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void Fill(plat::Colour colour);
+
+ private:
+  int width_;
+  int height_;
+  plat::HDC dc_;
+  plat::HBITMAP bitmap_;
+  plat::HGDIOBJ previous_;
+};
+
+// A source bitmap held from the cache (a blank key of its own), painted
+// with PatternColour or a given picture, released at the end.
+class TestSprite {
+ public:
+  TestSprite(int width, int height, const std::function<plat::Colour(int x, int y)>& picture = PatternColour);
+  ~TestSprite();
+  const SkinBitmap& bitmap() const { return bitmap_; }
+  plat::Colour At(int x, int y) const { return picture_(x, y); }
+
+ private:
+  std::function<plat::Colour(int, int)> picture_;
+  SkinBitmap bitmap_;
+};
+
+// Compares every pixel of dc in [0, width) x [0, height) with expected;
+// names the first pixel that differs.
+::testing::AssertionResult PixelsAre(plat::HDC dc, int left, int top, int right, int bottom,
+                                     const std::function<plat::Colour(int x, int y)>& expected);
+
+// Trace lines whose call name is name.
+std::vector<std::string> CallsNamed(const std::vector<std::string>& trace, const std::string& name);
+// Number of trace lines whose call name is one of names.
+int CountCalls(const std::vector<std::string>& trace, std::initializer_list<const char*> names);
+
+std::string Hex(std::uint64_t value);
+
+}  // namespace skin::testing
