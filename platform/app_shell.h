@@ -1,0 +1,52 @@
+// Shell services (SHELL32) of the installer: the folder picker, the path of
+// the folder it returns, and opening a web page. SHELL32 is not imported by
+// the program: the backend loads it from the system folder on first use.
+#pragma once
+
+#include "platform/gdi_types.h"
+
+namespace plat {
+
+// An item list that the picker returns; opaque, freed with ILFree.
+struct ItemIdList;
+using PIDLIST_ABSOLUTE = ItemIdList*;
+
+using BFFCALLBACK = int (*)(HWND window, UINT message, LPARAM lParam, LPARAM data);
+
+// Laid out as Windows' BROWSEINFOA. The callback must stay null: the
+// backend passes no callback through.
+struct BROWSEINFOA {
+  HWND hwndOwner;
+  const ItemIdList* pidlRoot;
+  char* pszDisplayName;  // receives the picked folder's display name (260 characters at most)
+  const char* lpszTitle;
+  UINT ulFlags;
+  BFFCALLBACK lpfn;
+  LPARAM lParam;
+  int iImage;
+};
+
+#ifndef BIF_RETURNONLYFSDIRS
+inline constexpr UINT BIF_RETURNONLYFSDIRS = 0x0001;
+#endif
+#ifndef MAX_PATH
+inline constexpr int MAX_PATH = 260;
+#endif
+#ifndef SW_SHOWMAXIMIZED
+inline constexpr int SW_SHOWMAXIMIZED = 3;
+#endif
+
+// The picked folder's item list, or null when the user cancelled (or the
+// shell can't be loaded).
+PIDLIST_ABSOLUTE SHBrowseForFolderA(BROWSEINFOA* browseInfo);
+// Writes the file-system path of the item (MAX_PATH characters at most, NUL
+// included) into path; false when the item has none.
+BOOL SHGetPathFromIDListA(PIDLIST_ABSOLUTE item, char* path);
+void ILFree(PIDLIST_ABSOLUTE item);
+
+// Opens file with the verb's handler; the result is greater than 32 on
+// success.
+HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
+                        const char* directory, int showCommand);
+
+}  // namespace plat

@@ -1,0 +1,104 @@
+#include "platform/app_dialog.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/trace_record.h"
+#include "platform/win32/gdi_handles.h"
+
+namespace plat {
+namespace {
+
+using win32::ToWin;
+using win32::TraceHandle;
+
+// The procedure of the dialog being created: bound to its window at the
+// window's first message (WM_SETFONT comes before WM_INITDIALOG), kept in
+// the dialog's user slot from then on.
+DLGPROC g_pendingProcedure = nullptr;
+
+INT_PTR CALLBACK Forward(::HWND dialog, ::UINT message, ::WPARAM wParam, ::LPARAM lParam) {
+  auto procedure = reinterpret_cast<DLGPROC>(::GetWindowLongPtrA(dialog, DWLP_USER));
+  if (!procedure && g_pendingProcedure) {
+    procedure = g_pendingProcedure;
+    g_pendingProcedure = nullptr;
+    ::SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(procedure));
+  }
+  if (!procedure) return FALSE;
+  return procedure(reinterpret_cast<HWND>(dialog), message, wParam, lParam);
+}
+
+[[maybe_unused]] std::string DescribeName(const char* name) {
+  if (IS_INTRESOURCE(name)) return "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name));
+  return name;
+}
+
+}  // namespace
+
+INT_PTR DialogBoxParamA(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC procedure,
+                        LPARAM initParam) {
+  PLAT_TRACE("DialogBoxParamA", .Text(DescribeName(templateName).c_str()).Hex(TraceHandle(owner)));
+  g_pendingProcedure = procedure;
+  const INT_PTR result = ::DialogBoxParamA(ToWin(instance), templateName, ToWin(owner), Forward, initParam);
+  g_pendingProcedure = nullptr;
+  return result;
+}
+
+HWND CreateDialogParamA(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC procedure,
+                        LPARAM initParam) {
+  PLAT_TRACE("CreateDialogParamA", .Text(DescribeName(templateName).c_str()).Hex(TraceHandle(owner)));
+  g_pendingProcedure = procedure;
+  ::HWND dialog = ::CreateDialogParamA(ToWin(instance), templateName, ToWin(owner), Forward, initParam);
+  g_pendingProcedure = nullptr;
+  return reinterpret_cast<HWND>(dialog);
+}
+
+BOOL EndDialog(HWND dialog, INT_PTR result) {
+  PLAT_TRACE("EndDialog", .Hex(TraceHandle(dialog)).Number(result));
+  return ::EndDialog(ToWin(dialog), result);
+}
+
+BOOL DestroyWindow(HWND window) {
+  PLAT_TRACE("DestroyWindow", .Hex(TraceHandle(window)));
+  return ::DestroyWindow(ToWin(window));
+}
+
+HWND GetDlgItem(HWND dialog, int id) {
+  PLAT_TRACE("GetDlgItem", .Hex(TraceHandle(dialog)).Number(id));
+  return reinterpret_cast<HWND>(::GetDlgItem(ToWin(dialog), id));
+}
+
+LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam) {
+  PLAT_TRACE("SendDlgItemMessageA", .Hex(TraceHandle(dialog)).Number(id).Hex(message)
+                                        .Number(static_cast<std::int64_t>(wParam)).Number(lParam));
+  return ::SendDlgItemMessageA(ToWin(dialog), id, message, wParam, lParam);
+}
+
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
+  PLAT_TRACE("MoveWindow", .Hex(TraceHandle(window)).Number(x).Number(y).Number(width).Number(height)
+                               .Number(repaint));
+  return ::MoveWindow(ToWin(window), x, y, width, height, repaint);
+}
+
+BOOL SetWindowTextA(HWND window, const char* text) {
+  PLAT_TRACE("SetWindowTextA", .Hex(TraceHandle(window)).Text(text));
+  return ::SetWindowTextA(ToWin(window), text);
+}
+
+int GetWindowTextA(HWND window, char* text, int size) {
+  PLAT_TRACE("GetWindowTextA", .Hex(TraceHandle(window)).Number(size));
+  return ::GetWindowTextA(ToWin(window), text, size);
+}
+
+BOOL IsWindowVisible(HWND window) {
+  PLAT_TRACE("IsWindowVisible", .Hex(TraceHandle(window)));
+  return ::IsWindowVisible(ToWin(window));
+}
+
+int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
+  PLAT_TRACE("MessageBoxA", .Hex(TraceHandle(owner)).Text(text).Text(caption).Number(type));
+  return ::MessageBoxA(ToWin(owner), text, caption, type);
+}
+
+}  // namespace plat

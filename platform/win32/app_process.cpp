@@ -1,0 +1,41 @@
+#include "platform/app_process.h"
+
+#include <windows.h>
+
+#include "platform/trace_record.h"
+
+namespace plat {
+
+HANDLE CreateMutexA(const void* security, BOOL initialOwner, const char* name) {
+  PLAT_TRACE("CreateMutexA", .Number(initialOwner).Text(name));
+  return reinterpret_cast<HANDLE>(
+      ::CreateMutexA(static_cast<LPSECURITY_ATTRIBUTES>(const_cast<void*>(security)), initialOwner, name));
+}
+
+BOOL ReleaseMutex(HANDLE mutex) {
+  PLAT_TRACE("ReleaseMutex");
+  return ::ReleaseMutex(reinterpret_cast<::HANDLE>(mutex));
+}
+
+BOOL CreateDirectoryA(const char* path, const void* security) {
+  PLAT_TRACE("CreateDirectoryA", .Text(path));
+  return ::CreateDirectoryA(path, static_cast<LPSECURITY_ATTRIBUTES>(const_cast<void*>(security)));
+}
+
+BOOL SetDefaultDllDirectories(DWORD directoryFlags) {
+  PLAT_TRACE("SetDefaultDllDirectories", .Hex(directoryFlags));
+  // Looked up in KERNEL32, which every process has loaded: asking loads
+  // nothing, and a system without the call runs on.
+  using Setter = BOOL(WINAPI*)(DWORD);
+  ::HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
+  if (!kernel) return FALSE;
+  auto setter = reinterpret_cast<Setter>(reinterpret_cast<void*>(::GetProcAddress(kernel, "SetDefaultDllDirectories")));
+  return setter ? setter(directoryFlags) : FALSE;
+}
+
+BOOL SetDllDirectoryA(const char* path) {
+  PLAT_TRACE("SetDllDirectoryA", .Text(path));
+  return ::SetDllDirectoryA(path);
+}
+
+}  // namespace plat
