@@ -1,0 +1,149 @@
+// The application lookups, the settings-file scan and the whole discovery.
+#include "discovery/app_lookups.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "discovery/path_buffer.h"
+#include "discovery/work_path.h"
+#include "tests/unit/discovery/test_machine.h"
+
+namespace {
+
+using namespace discovery;
+using Texts = std::vector<std::string>;
+
+std::string Escaped(const std::string& data) {
+  std::string escaped;
+  for (char ch : data) {
+    if (ch == '\\' || ch == '"') escaped += '\\';
+    escaped += ch;
+  }
+  return escaped;
+}
+
+std::string DefaultValue(const std::string& key, const std::string& data) {
+  return "\r\n[" + key + "]\r\n@=\"" + Escaped(data) + "\"\r\n";
+}
+
+TEST(LookupAppFolder, GivesTheFolderOfTheRegisteredProgram) {
+  struct Case {
+    std::string value;  // .reg line of the default value; "" for no key at all
+    const char* folder;  // null: no folder
+  };
+  const Case cases[] = {
+      {"@=\"C:\\\\Apps\\\\Fw\\\\Fireworks.exe\"", "C:\\Apps\\Fw\\"},
+      {"@=\"\\\"C:\\\\Apps\\\\Editor\\\\editor.exe\\\" \\\"%1\\\"\"", "C:\\Apps\\Editor\\"},
+      {"@=\"C:\\\\x.exe\"", "C:\\"},
+      {"@=\"editor.exe\"", nullptr},
+      {"@=\"\\\\\\\\server\\\\share\\\\ed.exe\"", nullptr},
+      {"@=hex(2):43,00,3a,00,5c,00,41,00,5c,00,62,00,00,00", nullptr},
+      {"@=\"C:\\\\" + std::string(260, 'x') + "\\\\a.exe\"", nullptr},
+      {"\"other\"=\"C:\\\\Apps\\\\a.exe\"", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    TestMachine machine;
+    if (!c.value.empty()) machine.Registry("[HKEY_LOCAL_MACHINE\\Software\\Classes\\Ed\\shell\\open\\command]\r\n" + c.value);
+    char output[kPathBufferSize] = "untouched";
+    char* result = LookupAppFolder(plat::HKEY_CLASSES_ROOT, "Ed", "shell\\open\\command", output, sizeof output);
+    if (c.folder) {
+      EXPECT_EQ(output, result) << c.value;
+      EXPECT_STREQ(c.folder, output) << c.value;
+    } else {
+      EXPECT_EQ(nullptr, result) << c.value;
+      EXPECT_STREQ("untouched", output) << c.value;
+    }
+  }
+}
+
+// A path record: 0x80, the length byte (the text's length unless given), the
+// text, and its NUL unless left out.
+std::string Record(const std::string& text, int length = -1, bool nul = true) {
+  std::string bytes = "\x80";
+  bytes += static_cast<char>(length < 0 ? text.size() : static_cast<std::size_t>(length));
+  bytes += text;
+  if (nul) bytes += '\0';
+  return bytes;
+}
+
+TEST(ScanPainterSettings, TakesTheFirstCompleteRecordWhoseLengthMatches) {
+  const std::string longName = std::string(246, 'n');  // D:\ and 246 characters: 249
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Texts listed;
+  };
+  const std::string plugins = "D:\\Plugins\\";
+  const Texts found = {"D:\\Plugins\\Quillmar\\"};
+  const Case cases[] = {
+      {"a record at the first byte", Record(plugins), found},
+      {"a record after other bytes", std::string("\x00\x80\x80:\\", 5) + Record(plugins) + "tail", found},
+      {"a wrong length byte, then a good record", Record("D:\\Other\\", 10) + Record(plugins), found},
+      {"a folder that doesn't exist ends the scan", Record("D:\\Gone\\") + Record(plugins), {}},
+      {"a text of 249 characters", Record("D:\\" + longName), {"D:\\N" + std::string(245, 'n') + "\\Quillmar\\"}},
+      {"a text reaching 250 bytes is given up", Record("D:\\Plugins\\" + std::string(239, 'x'), 250, false) +
+                                                       std::string(5, 'y') + '\0' + Record(plugins),
+       found},
+      {"the end of the file inside a record", Record(plugins, -1, false), {}},
+      {"a record without its mark", std::string("\x0b") + plugins + '\0', {}},
+      {"a digit for a drive letter", Record("1:\\Plugins\\"), {}},
+      {"an empty file", "", {}},
+      // Of a text given up at 250 bytes only its last byte can start a record.
+      {"a record starting at the last byte of a given-up text",
+       Record("C:\\" + std::string(246, 'a') + "\x80", 255, false) + std::string("\x0b") + plugins + '\0', found},
+      {"a record starting at the next-to-last byte of a given-up text",
+       Record("C:\\" + std::string(245, 'a') + "\x80\x0b", 255, false) + plugins + '\0', {}},
+  };
+  for (const auto& c : cases) {
+    TestMachine machine;
+    machine.Folder("D:\\Plugins");
+    machine.Folder("D:\\Other");
+    machine.Folder("D:\\" + longName);
+    machine.File("C:\\Painter\\painter.set", c.bytes);
+    ScanPainterSettings("C:\\Painter\\painter.set");
+    EXPECT_EQ(c.listed, TestMachine::Listed()) << c.what;
+  }
+}
+
+TEST(ScanPainterSettings, AMissingFileAddsNothing) {
+  TestMachine machine;
+  ScanPainterSettings("C:\\Painter\\painter.set");
+  EXPECT_EQ(Texts{}, TestMachine::Listed());
+}
+
+TEST(DiscoverPluginFolders, RunsTheSearchesThenTheThreeLookupsInOrder) {
+  TestMachine machine;
+  for (const char* folder : {"C:\\Ps\\Plug-ins", "C:\\Fw\\plug-ins", "C:\\Pi", "C:\\Painter", "D:\\Plugins"}) {
+    machine.Folder(folder);
+  }
+  machine.File("C:\\Painter\\painter.set", Record("D:\\Plugins\\"));
+  machine.Registry(
+      DefaultValue("HKEY_LOCAL_MACHINE\\Software\\Classes\\PainterFile\\shell\\open\\command",
+                   "\"C:\\Painter\\painter.exe\" \"%1\"") +
+      DefaultValue("HKEY_LOCAL_MACHINE\\Software\\Classes\\PI3.Image\\shell\\open\\command", "C:\\Pi\\pi.exe %1") +
+      DefaultValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\fireworks.exe",
+                   "C:\\Fw\\Fireworks.exe") +
+      "\r\n[HKEY_CURRENT_USER\\Software\\Xara\\XaraX\\Plugins]\r\n\"Path\"=\"C:\\\\Fw\\\\Plug-ins\"\r\n"
+      "\r\n[HKEY_CURRENT_USER\\Software\\Adobe\\Photoshop\\8.0]\r\n\"PluginPath\"=\"C:\\\\Ps\\\\Plug-ins\"\r\n");
+  DiscoverPluginFolders();
+  EXPECT_EQ((Texts{"C:\\Ps\\Plug-Ins\\Quillmar\\", "C:\\Fw\\Plug-Ins\\Quillmar\\", "C:\\Pi\\Quillmar\\",
+                   "D:\\Plugins\\Quillmar\\"}),
+            TestMachine::Listed());
+}
+
+TEST(DiscoverPluginFolders, EachLookupRunsWhetherTheEarlierOnesFoundAnything) {
+  TestMachine machine;
+  machine.Folder("C:\\Painter");
+  machine.Folder("D:\\Plugins");
+  machine.File("C:\\Painter\\painter.set", Record("D:\\Plugins\\"));
+  machine.Registry(DefaultValue("HKEY_LOCAL_MACHINE\\Software\\Classes\\PainterFile\\shell\\open\\command",
+                                "C:\\Painter\\painter.exe"));
+  DiscoverPluginFolders();
+  EXPECT_EQ(Texts{"D:\\Plugins\\Quillmar\\"}, TestMachine::Listed());
+  EXPECT_STREQ("C:\\Painter\\painter.set", WorkPath);
+}
+
+}  // namespace

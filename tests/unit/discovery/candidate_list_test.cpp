@@ -1,0 +1,118 @@
+// AddCandidate: probing, the normal form, duplicates and the 20 entries.
+#include "discovery/candidate_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "discovery/path_buffer.h"
+#include "platform/trace.h"
+#include "tests/unit/discovery/test_machine.h"
+
+namespace {
+
+using discovery::AddCandidate;
+using discovery::CandidateList;
+using Texts = std::vector<std::string>;
+
+void Add(std::string text) {
+  char buffer[discovery::kPathBufferSize];
+  std::strcpy(buffer, text.c_str());
+  AddCandidate(buffer, sizeof buffer);
+}
+
+TEST(AddCandidate, ProbesAndNormalisesEachFolder) {
+  struct Case {
+    Texts folders;         // existing on the machine
+    std::string input;
+    Texts listed;          // as the folder list shows it
+  };
+  const Case cases[] = {
+      {{"C:\\Program Files\\Adobe\\Photoshop CS2\\Plug-ins"}, "c:\\program files\\adobe\\photoshop cs2\\plug-ins",
+       {"C:\\Program Files\\Adobe\\Photoshop Cs2\\Plug-Ins\\Quillmar\\"}},
+      // An existing maker folder is cut off (and shown again through the flag).
+      {{"C:\\Tools\\Photoshop 7.0\\Plug-ins\\Quillmar\\Filters"}, "C:\\Tools\\Photoshop 7.0\\Plug-ins\\Quillmar\\Filters",
+       {"C:\\Tools\\Photoshop 7.0\\Plug-Ins\\Quillmar\\"}},
+      {{"D:\\Quillmar"}, "D:\\Quillmar\\", {"D:\\Quillmar\\"}},
+      // Only the first "quil" is looked at; here a 'y' comes before it.
+      {{"C:\\myquilts\\quillmar"}, "c:\\myquilts\\quillmar\\", {"C:\\Myquilts\\Quillmar\\Quillmar\\"}},
+      {{"C:\\App\\Plug-ins"}, "C:\\App\\Plug-ins\\\"", {"C:\\App\\Plug-Ins\\Quillmar\\"}},
+      {{"C:\\App\\Plug-ins"}, "C:\\App\\Plug-ins2", {"C:\\App\\Plug-Ins\\Quillmar\\"}},
+      {{"C:\\App"}, "C:\\App\\Plug-ins2", {"C:\\App\\Quillmar\\"}},
+      {{"C:\\App\\Plug-ins"}, "C:\\App\\Plug-ins\\filter.8bf", {"C:\\App\\Plug-Ins\\Quillmar\\"}},
+      {{"D:\\y"}, "D:\\x", {}},  // the drive root is never tried
+      {{}, "D:\\", {}},
+      {{"C:\\Program Files\\iGrafx\\Plug-ins"}, "C:\\Program Files\\iGrafx\\Plug-ins", {"C:\\Program Files\\Igrafx\\Plug-Ins\\"}},
+      {{"C:\\IGRAFX"}, "c:\\IgRaFx", {"C:\\Igrafx\\"}},
+      {{"C:\\3dsmax\\x-ray 2.0"}, "c:\\3dsmax\\x-ray 2.0\\", {"C:\\3Dsmax\\X-Ray 2.0\\Quillmar\\"}},
+      {{"C:\\ab"}, "C:\\ab\\cd\\ef", {}},  // the probe never goes above the parent
+      // Relative texts name no fixed folder: they are not probed.
+      {{"C:\\App\\Plug-ins"}, "C:App\\Plug-ins", {}},
+      {{"C:\\App\\Plug-ins"}, "App\\Plug-ins", {}},
+      {{"C:\\App\\Plug-ins"}, "\\App\\Plug-ins", {}},
+      {{"C:\\quilts"}, "quilts\\x", {}},
+  };
+  for (const auto& c : cases) {
+    TestMachine machine;
+    for (const auto& folder : c.folders) machine.Folder(folder);
+    if (c.input.find("filter.8bf") != std::string::npos) machine.File(c.input, "8BF");
+    Add(c.input);
+    EXPECT_EQ(c.listed, TestMachine::Listed()) << c.input;
+  }
+}
+
+TEST(AddCandidate, ProbeTriesShorterPrefixesDownToTheParentOnly) {
+  TestMachine machine;
+  machine.Folder("C:\\ab");
+  plat::trace::Start();
+  Add("C:\\ab\\cd\\");
+  Add("C:\\xy\\z");
+  const Texts expected = {
+      "SetCurrentDirectoryA(\"C:\\ab\\cd\")", "SetCurrentDirectoryA(\"C:\\ab\\c\")",
+      "SetCurrentDirectoryA(\"C:\\ab\\\")",   "SetCurrentDirectoryA(\"C:\\xy\\z\")",
+      "SetCurrentDirectoryA(\"C:\\xy\\\")",
+  };
+  EXPECT_EQ(expected, plat::trace::Stop());
+  EXPECT_EQ(Texts{"C:\\Ab\\Quillmar\\"}, TestMachine::Listed());
+}
+
+TEST(AddCandidate, KeepsTheFirstOfEqualFoldersInOrderOfAddition) {
+  TestMachine machine;
+  machine.Folder("C:\\B");
+  machine.Folder("C:\\A");
+  Add("C:\\B");
+  Add("c:\\a\\");
+  Add("C:\\B\\");
+  Add("C:\\A");
+  EXPECT_EQ((Texts{"C:\\B\\Quillmar\\", "C:\\A\\Quillmar\\"}), TestMachine::Listed());
+}
+
+TEST(AddCandidate, HoldsAtMostTwentyFolders) {
+  TestMachine machine;
+  Texts expected;
+  for (int i = 1; i <= 21; ++i) {
+    const std::string folder = "C:\\F" + std::to_string(i);
+    machine.Folder(folder);
+    Add(folder);
+    if (i <= 20) expected.push_back(folder + "\\Quillmar\\");
+  }
+  Add("C:\\F3");
+  EXPECT_EQ(expected, TestMachine::Listed());
+  for (const auto& entry : CandidateList) EXPECT_EQ(1, entry.makerSubfolder);
+}
+
+TEST(InitCandidateList, EmptiesEveryEntryAndSetsTheMakerFlag) {
+  TestMachine machine;
+  machine.Folder("C:\\igrafx");
+  Add("C:\\igrafx");
+  ASSERT_EQ(0, CandidateList[0].makerSubfolder);
+  discovery::InitCandidateList();
+  for (const auto& entry : CandidateList) {
+    EXPECT_EQ('\0', entry.path[0]);
+    EXPECT_EQ(1, entry.makerSubfolder);
+  }
+}
+
+}  // namespace

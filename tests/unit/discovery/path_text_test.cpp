@@ -1,0 +1,148 @@
+// The path text rules, case by case (Windows-1252 text: 0xE9 is e acute).
+#include "discovery/path_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "discovery/path_buffer.h"
+
+namespace {
+
+using namespace discovery;
+
+struct Buffer {
+  char text[kPathBufferSize];
+  explicit Buffer(const std::string& initial) {
+    std::memset(text, '#', sizeof text);
+    std::memcpy(text, initial.c_str(), initial.size() + 1);
+  }
+};
+
+struct TextCase {
+  std::string input;
+  std::string expected;
+};
+
+TEST(StripLeadingNonLetters, DropsEverythingBeforeTheFirstLetter) {
+  const TextCase cases[] = {
+      {"C:\\Dir", "C:\\Dir"},
+      {"\"C:\\App\\Plug-ins\\\"", "C:\\App\\Plug-ins\\\""},  // the closing mark stays
+      {"** 1:C:\\x", "C:\\x"},
+      {"1.0", ""},
+      {"", ""},
+      {"\"", ""},
+      {"%ProgramFiles%\\Ed", "ProgramFiles%\\Ed"},
+      {"\"\xE9t\xE9", "\xE9t\xE9"},  // an accented letter is a letter
+      {"\xA9 C:", "C:"},            // the copyright sign isn't
+  };
+  for (const auto& c : cases) {
+    Buffer buffer(c.input);
+    EXPECT_EQ(buffer.text, StripLeadingNonLetters(buffer.text));
+    EXPECT_EQ(c.expected, buffer.text) << c.input;
+  }
+}
+
+TEST(StripLeadingNonLetters, LongTextIsCutTo390OnlyWhenItDoesNotStartWithALetter) {
+  Buffer quoted("\"C" + std::string(393, 'x'));  // 395 characters
+  StripLeadingNonLetters(quoted.text);
+  EXPECT_EQ("C" + std::string(388, 'x'), quoted.text);  // cut to 390, then the mark goes
+
+  Buffer plain("C" + std::string(394, 'x'));
+  StripLeadingNonLetters(plain.text);
+  EXPECT_EQ(395u, std::strlen(plain.text));
+}
+
+TEST(CutAfterLast, EndsAfterTheLastInnerOccurrence) {
+  const TextCase cases[] = {
+      {"C:\\Dir\\app.exe", "C:\\Dir\\"},
+      {"C:\\Dir\\", "C:\\"},  // the last character is never examined
+      {"\\abc", "\\abc"},     // nor is the first
+      {"abc\\", "abc\\"},
+      {"\\", "\\"},
+      {"", ""},
+      {"\"C:\\Apps\\Editor\\editor.exe\" \"%1\"", "\"C:\\Apps\\Editor\\"},
+      {"\"C:\\Apps\\ed.exe\" \"%1\\x\"", "\"C:\\Apps\\ed.exe\" \"%1\\"},
+  };
+  for (const auto& c : cases) {
+    Buffer buffer(c.input);
+    EXPECT_EQ(buffer.text, CutAfterLast(buffer.text, '\\'));
+    EXPECT_EQ(c.expected, buffer.text) << c.input;
+  }
+}
+
+TEST(EnsureTrailingBackslash, AppendsOneWhenMissingAndRefusesWithoutRoom) {
+  Buffer missing("C:\\A");
+  EXPECT_EQ(missing.text, EnsureTrailingBackslash(missing.text, sizeof missing.text));
+  EXPECT_STREQ("C:\\A\\", missing.text);
+
+  Buffer present("C:\\A\\");
+  EnsureTrailingBackslash(present.text, sizeof present.text);
+  EXPECT_STREQ("C:\\A\\", present.text);
+
+  // "C:\A" needs 6 bytes with the backslash and the NUL.
+  Buffer tight("C:\\A");
+  EXPECT_EQ(tight.text, EnsureTrailingBackslash(tight.text, 6));
+  Buffer full("C:\\A");
+  EXPECT_EQ(nullptr, EnsureTrailingBackslash(full.text, 5));
+  EXPECT_STREQ("C:\\A", full.text);
+  EXPECT_EQ('#', full.text[5]);
+}
+
+TEST(JoinPath, JoinsWithOneBackslashAndRefusesWhatWouldNotFit) {
+  struct Case {
+    std::string destination;
+    const char* base;
+    const char* name;
+    std::size_t capacity;
+    std::string expected;  // "" when refused (the destination then unchanged)
+  };
+  const Case cases[] = {
+      {"C:\\Fw", nullptr, "plug-ins", kPathBufferSize, "C:\\Fw\\plug-ins"},
+      {"C:\\Fw\\", nullptr, "plug-ins", kPathBufferSize, "C:\\Fw\\plug-ins"},
+      {"old", "App Paths", "fireworks.exe", kPathBufferSize, "App Paths\\fireworks.exe"},
+      {"old", "PI3.Image\\", "shell", kPathBufferSize, "PI3.Image\\shell"},
+      {"C:\\A", nullptr, "xyz", 9, "C:\\A\\xyz"},  // 8 characters and the NUL: fits exactly
+      {"C:\\A", nullptr, "xyzw", 9, ""},
+      {"old", "C:\\A", "xyzw", 9, ""},
+  };
+  for (const auto& c : cases) {
+    Buffer buffer(c.destination);
+    char* result = JoinPath(buffer.text, c.capacity, c.name, c.base);
+    if (c.expected.empty()) {
+      EXPECT_EQ(nullptr, result);
+      EXPECT_EQ(c.destination, buffer.text);
+    } else {
+      EXPECT_EQ(buffer.text, result);
+      EXPECT_EQ(c.expected, buffer.text);
+    }
+    if (c.capacity < sizeof buffer.text) EXPECT_EQ('#', buffer.text[c.capacity]) << "written past the capacity";
+  }
+}
+
+TEST(CapitaliseWords, RaisesTheFirstCharacterAndAsciiLettersAfterNonLetters) {
+  const TextCase cases[] = {
+      {"c:\\3dsmax\\x-ray 2.0\\", "C:\\3Dsmax\\X-Ray 2.0\\"},
+      {"C:\\PROGRAM FILES\\ADOBE\\PHOTOSHOP CS2\\PLUG-INS\\", "C:\\Program Files\\Adobe\\Photoshop Cs2\\Plug-Ins\\"},
+      {"a_b[c`d", "A_B[C`D"},
+      {"a\x80" "b", "A\x80" "B"},                  // a non-letter byte above the range still raises the next
+      {"c:\\caf\xE9s\\\xE9xtra", "C:\\Caf\xE9s\\\xE9xtra"},  // no raise after an accented letter; \xE9 kept
+      {"\xE9t\xE9", "\xC9t\xE9"},                  // the first character goes through the system's upper-casing
+      {"c:\\\xC0la", "C:\\\xC0la"},                // upper-case accented letters keep their case too
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    Buffer buffer(c.input);
+    CapitaliseWords(buffer.text);
+    EXPECT_EQ(c.expected, buffer.text) << c.input;
+  }
+}
+
+TEST(LowerCaseAscii, ChangesOnlyAToZ) {
+  Buffer buffer("ABC xyz \xC0\xC9 [Z]");
+  LowerCaseAscii(buffer.text);
+  EXPECT_STREQ("abc xyz \xC0\xC9 [z]", buffer.text);
+}
+
+}  // namespace
