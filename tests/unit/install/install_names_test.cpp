@@ -15,6 +15,16 @@ namespace {
 
 using install::FileNameProblem;
 
+// Test names from a case's text: its index, then letters and digits.
+std::string CaseName(std::size_t index, const char* text) {
+  std::string name = std::to_string(index) + "_";
+  for (const char* p = text; *p; ++p) {
+    const char ch = *p;
+    name += ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9')) ? ch : '_';
+  }
+  return name;
+}
+
 std::string Normalised(const std::string& name) {
   std::string buffer = name;
   const char* result = install::NormaliseResourceName(buffer.data());
@@ -26,6 +36,10 @@ struct NameCase {
   const char* resource;
   const char* normalised;
 };
+
+std::string NameCaseName(const ::testing::TestParamInfo<NameCase>& info) {
+  return CaseName(info.index, info.param.resource);
+}
 
 class Normalisation : public ::testing::TestWithParam<NameCase> {};
 
@@ -41,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, Normalisation,
                                            NameCase{"V1.0_README.TXT", "V1.0 Readme.txt"},
                                            NameCase{"X___Y", "X Y"},
                                            NameCase{"A::B", "A:b"},
-                                           NameCase{"ABC_", "Abc_"}));
+                                           NameCase{"ABC_", "Abc_"}),
+                         NameCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Consequences, Normalisation,
@@ -63,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"", ""},                               // nothing
         NameCase{"mixed Case", "Mixed Case"},           // lower-cased first
         NameCase{"\xC9T\xC9", "\xC9t\xC9"},             // accented letters are letters of the code page
-        NameCase{"A\xD7" "B", "A\xD7" "B"}));           // the multiplication sign is none
+        NameCase{"A\xD7" "B", "A\xD7" "B"}),           // the multiplication sign is none
+    NameCaseName);
 
 TEST(NormalisationBuffer, NeverWritesPastTheTextsEnd) {
   // Two underscores at the end shorten the text to where the loop stands.
@@ -80,6 +96,10 @@ struct FileNameCase {
   const char* name;
   const char* problem;  // null: a plain file name
 };
+
+std::string FileNameCaseName(const ::testing::TestParamInfo<FileNameCase>& info) {
+  return CaseName(info.index, info.param.name);
+}
 
 class FileNameCheck : public ::testing::TestWithParam<FileNameCase> {};
 
@@ -102,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FileNameCase{"Com10", nullptr}, FileNameCase{"Lpt", nullptr}, FileNameCase{"Nul_", nullptr},
                       FileNameCase{"Auxiliary.8bf", nullptr}, FileNameCase{"Com1a.txt", nullptr},
                       FileNameCase{"Conin", nullptr}, FileNameCase{"\xC9t\xC9.txt", nullptr},
-                      FileNameCase{"My%File", nullptr}));
+                      FileNameCase{"My%File", nullptr}),
+    FileNameCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     RefusedNames, FileNameCheck,
@@ -124,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileNameCase{"Aux", "device name"}, FileNameCase{"Nul.8bf", "device name"},
         FileNameCase{"Com0", "device name"}, FileNameCase{"Com1", "device name"}, FileNameCase{"Lpt9.txt", "device name"},
         FileNameCase{"Com\xB9", "device name"}, FileNameCase{"Lpt\xB3.log", "device name"},
-        FileNameCase{"Conin$", "device name"}, FileNameCase{"CONOUT$.log", "device name"}));
+        FileNameCase{"Conin$", "device name"}, FileNameCase{"CONOUT$.log", "device name"}),
+    FileNameCaseName);
 
 TEST(PresetTable, RowsAndSizes) {
   ASSERT_EQ(3u, std::size(install::kPresetTable));

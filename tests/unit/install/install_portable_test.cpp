@@ -127,7 +127,9 @@ TEST_P(FileFaults, EveryFileOperationFailingInTurnLeavesTheOldFileOrTheNew) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(TargetMissingOrPresent, FileFaults, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Target, FileFaults, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+  return std::string(info.param ? "Present" : "Missing");
+});
 
 struct TableCase {
   const char* title;
