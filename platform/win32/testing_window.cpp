@@ -34,9 +34,12 @@ void RegisterOnce() {
 
 TestWindow::TestWindow(int width, int height, int left, int top) {
   RegisterOnce();
-  ::HWND window = ::CreateWindowExA(0, kClassName, "skin test", WS_POPUP | WS_VISIBLE, left, top, width, height,
-                                    nullptr, nullptr, ::GetModuleHandleA(nullptr), this);
+  ::HWND window = ::CreateWindowExA(0, kClassName, "skin test", WS_POPUP, left, top, width, height, nullptr, nullptr,
+                                    ::GetModuleHandleA(nullptr), this);
   window_ = reinterpret_cast<HWND>(window);
+  // Shown without activation: Wine then leaves the window unmanaged, and
+  // destroying it does not wait for a window manager that is not there.
+  ::ShowWindow(window, SW_SHOWNOACTIVATE);
   Pump();
 }
 

@@ -101,4 +101,27 @@ int CountCalls(const std::vector<std::string>& trace, std::initializer_list<cons
   return count;
 }
 
+int RecordingControl::destroyed = 0;
+
+RecordingControl::RecordingControl(SkinContext* context, std::vector<std::string>* log, std::string name, int answer,
+                                   const char* statusText)
+    : SkinControl(context, statusText), answer(answer), log_(log), name_(std::move(name)) {}
+
+RecordingControl::~RecordingControl() { ++destroyed; }
+
+int RecordingControl::HandleMouse(plat::HWND, plat::UINT message, plat::WPARAM, plat::LPARAM) {
+  log_->push_back(name_ + " mouse " + Hex(message));
+  dcAtMouse = context->currentDC;
+  if (onMouse) onMouse();
+  return answer;
+}
+
+void RecordingControl::Draw(plat::HDC dc) {
+  log_->push_back(name_ + " draw");
+  dcAtDraw = dc;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) plat::SetPixelV(dc, x, y, colour);
+  }
+}
+
 }  // namespace skin::testing

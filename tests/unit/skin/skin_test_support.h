@@ -11,6 +11,7 @@
 
 #include "platform/gdi_types.h"
 #include "skin/bitmap_cache.h"
+#include "skin/skin_control.h"
 
 namespace skin::testing {
 
@@ -79,5 +80,36 @@ std::vector<std::string> CallsNamed(const std::vector<std::string>& trace, const
 int CountCalls(const std::vector<std::string>& trace, std::initializer_list<const char*> names);
 
 std::string Hex(std::uint64_t value);
+template <typename Handle>
+std::string HexHandle(Handle handle) {
+  return Hex(reinterpret_cast<std::uintptr_t>(handle));
+}
+
+// A control that logs what the surface asks of it ("<name> mouse 0x201",
+// "<name> draw"), answers mouse messages with a set result and, when it has
+// an area, fills it with its colour when drawn.
+class RecordingControl : public SkinControl {
+ public:
+  RecordingControl(SkinContext* context, std::vector<std::string>* log, std::string name, int answer = 0,
+                   const char* statusText = nullptr);
+  ~RecordingControl() override;
+  int HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
+  void Draw(plat::HDC dc) override;
+
+  int answer;
+  plat::Rect area{};
+  plat::Colour colour = 0;
+  // currentDC as HandleMouse and Draw found it.
+  plat::HDC dcAtMouse = nullptr;
+  plat::HDC dcAtDraw = nullptr;
+  // Runs inside HandleMouse, before it answers.
+  std::function<void()> onMouse;
+  // Counts the destructions of every RecordingControl.
+  static int destroyed;
+
+ private:
+  std::vector<std::string>* log_;
+  std::string name_;
+};
 
 }  // namespace skin::testing
