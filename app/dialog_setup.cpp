@@ -1,0 +1,147 @@
+// The window's initialisation: surface, controls, discovery, folder list,
+// final size and place.
+#include <cstring>
+
+#include "app/installer_dialog.h"
+#include "app/installer_state.h"
+#include "app/maker_url.h"
+#include "app/window_layout.h"
+#include "app/window_texts.h"
+#include "discovery/app_lookups.h"
+#include "discovery/candidate_list.h"
+#include "discovery/work_path.h"
+#include "platform/user.h"
+#include "resources/app_resource_ids.h"
+#include "resources/resource_ids.h"
+#include "skin/bitmap_cache.h"
+#include "skin/skin_button.h"
+#include "skin/skin_context.h"
+#include "skin/skin_link.h"
+#include "skin/skin_objects.h"
+#include "skin/skin_surface.h"
+#include "skin/skin_value_control.h"
+
+namespace app {
+namespace {
+
+constexpr plat::Colour kStatusTextWhite = 0xFFFFFF;
+
+// Notify ids of the controls.
+constexpr int kExitNotify = 2;
+constexpr int kBeginNotify = 219;
+constexpr int kWebLinkNotify = 1029;
+constexpr int kPictureNotify = 1;
+constexpr int kComponentNotify = 2000;
+
+// The check box: label 20 pixels right of the frame, none up (each half
+// biased by 0x8000); a negative maximum chooses toggle mode.
+constexpr plat::DWORD kCheckBoxLabelOffset = 0x80148000u;
+constexpr int kCheckBoxMaximum = -3;
+constexpr int kCheckBoxTicked = 2;
+
+plat::Rect At(int x, int y) { return {x, y, x, y}; }
+
+void CreateControls(const WindowLayout& layout) {
+  skin::SkinContext* context = &skin::TheSkinContext;
+  Controls[kExitButton] = new skin::SkinButton(context, At(layout.exitLeft, layout.buttonsTop), IDB_EXIT_BUTTON,
+                                               IDB_EXIT_BUTTON, kExitNotify, "Click to exit", nullptr, nullptr);
+  Controls[kBeginButton] =
+      new skin::SkinButton(context, At(layout.beginLeft, layout.buttonsTop), IDB_BEGIN_BUTTON, IDB_BEGIN_BUTTON,
+                           kBeginNotify, "Click to begin the installation", nullptr, nullptr);
+  auto* finish = new skin::SkinButton(context, At(layout.finishLeft, layout.buttonsTop), IDB_FINISH_BUTTON,
+                                      IDB_FINISH_BUTTON, kExitNotify, "Click to finish the installation", nullptr,
+                                      nullptr);
+  Controls[kFinishButton] = finish;
+  finish->SetEnabled(0);
+  Controls[kWebLink] = new skin::SkinLink(context, At(layout.webLink.x, layout.webLink.y), kMakerUrl, kWebLinkNotify,
+                                          "Visit Quillmar Plugins Home Page");
+  auto* picture = new skin::SkinButton(context, At(layout.picture.x, layout.picture.y), IDB_PICTURE, IDB_PICTURE,
+                                       kPictureNotify, "", nullptr, nullptr);
+  Controls[kPicture] = picture;
+  picture->directDraw = 1;
+  picture->enabled = 0;
+  picture->visible = 0;
+
+  auto* stonecarve = new skin::SkinValueControl(
+      context, layout.checkBox, IDB_CHECK_BOX, kCheckBoxLabelOffset, "Stonecarve plug-in", 0, kCheckBoxMaximum,
+      "Select to install Stonecarve filter", kComponentNotify, 0, "Stonecarve");
+  Components[0] = stonecarve;
+  stonecarve->value = kCheckBoxTicked;
+}
+
+// Appends every candidate, with the maker's subfolder where it goes, then
+// BROWSE; returns how many candidates were listed.
+int FillFolderList(plat::HWND dialog) {
+  int count = 0;
+  for (const discovery::FolderCandidate& candidate : discovery::CandidateList) {
+    if (candidate.path[0] == '\0') break;
+    const std::size_t pathLength = std::strlen(candidate.path);
+    const std::size_t suffixLength = candidate.makerSubfolder ? std::strlen(kMakerSubfolder) : 0;
+    // A folder whose full text would not fit the path buffer is not offered.
+    if (pathLength + suffixLength >= sizeof discovery::WorkPath) continue;
+    std::memcpy(discovery::WorkPath, candidate.path, pathLength + 1);
+    if (suffixLength) std::memcpy(discovery::WorkPath + pathLength, kMakerSubfolder, suffixLength + 1);
+    plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_ADDSTRING, 0,
+                              reinterpret_cast<plat::LPARAM>(discovery::WorkPath));
+    ++count;
+  }
+  plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_ADDSTRING, 0, reinterpret_cast<plat::LPARAM>(kBrowseEntry));
+  return count;
+}
+
+void PlaceWindow(plat::HWND dialog, const WindowLayout& layout, int width, int height) {
+  plat::MoveWindow(plat::GetDlgItem(dialog, IDC_FOLDER_LIST), layout.folderList.left, layout.folderList.top,
+                   layout.folderList.right, layout.folderList.bottom, plat::kTrue);
+  plat::Rect window{};
+  plat::Rect client{};
+  plat::GetWindowRect(dialog, &window);
+  plat::GetClientRect(dialog, &client);
+  const plat::Rect placement = CentredWindowPlacement(window, client, width, height);
+  plat::MoveWindow(dialog, placement.left, placement.top, placement.right, placement.bottom, plat::kTrue);
+}
+
+}  // namespace
+
+void SetUpDialog(plat::HWND dialog) {
+  skin::SkinContext& context = skin::TheSkinContext;
+  Installed = 0;
+  InstallFailed = 0;
+  context.currentDC = plat::GetDC(dialog);
+  const plat::Rect provisionalStatus{0, 0, 100, 20};
+  Surface->Attach(dialog, IDB_BACKGROUND, IDC_HAND, &provisionalStatus);
+  skin::StatusTextColour = kStatusTextWhite;
+
+  // Without a background there is nothing to measure; the layout then
+  // follows the background's intended size.
+  const int width = context.background && context.background->width > 0 ? context.background->width : 500;
+  const int height = context.background && context.background->height > 0 ? context.background->height : 292;
+  const WindowLayout layout = ComputeLayout(width, height);
+  context.statusRect = layout.statusRect;
+
+  for (auto& control : Controls) control = nullptr;
+  for (auto& component : Components) component = nullptr;
+  CreateControls(layout);
+
+  BrowseInfo = {};
+  BrowseInfo.hwndOwner = dialog;
+  BrowseInfo.pidlRoot = nullptr;
+  BrowseInfo.pszDisplayName = discovery::WorkPath;
+  BrowseInfo.lpszTitle = kPickerTitle;
+  BrowseInfo.ulFlags = plat::BIF_RETURNONLYFSDIRS;
+  BrowseInfo.lpfn = nullptr;
+  BrowseInfo.lParam = 0;
+
+  discovery::DiscoverPluginFolders();
+  CandidateCount = FillFolderList(dialog);
+  BrowsedEntryPresent = 0;
+  plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_SETCURSEL, 0, 0);
+  plat::SendDlgItemMessageA(dialog, IDC_FOCUS_SINK, plat::BM_CLICK, 0, 0);
+
+  plat::ReleaseDC(dialog, context.currentDC);
+  context.currentDC = nullptr;
+
+  plat::SetWindowTextA(dialog, kWindowTitle);
+  PlaceWindow(dialog, layout, width, height);
+}
+
+}  // namespace app

@@ -1,0 +1,88 @@
+// The begin command, once accepted: target folder, skip list, payload,
+// then the finished state.
+#include <cstring>
+
+#include "app/installer_dialog.h"
+#include "app/installer_state.h"
+#include "install/install_path.h"
+#include "install/install_payload.h"
+#include "install/skip_list.h"
+#include "platform/app_process.h"
+#include "platform/files.h"
+#include "platform/gdi.h"
+#include "platform/user.h"
+#include "resources/app_resource_ids.h"
+#include "skin/skin_button.h"
+#include "skin/skin_objects.h"
+#include "skin/skin_surface.h"
+#include "skin/skin_value_control.h"
+
+namespace app {
+namespace {
+
+constexpr char kFinishedFontFace[] = "ms sans serif";
+constexpr int kFinishedFontHeight = 16;
+
+// The selected entry's text into InstallPath; false when there is none or
+// it would not fit.
+bool ReadSelectedFolder(plat::HWND dialog) {
+  const auto selected = plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_GETCURSEL, 0, 0);
+  if (selected < 0) return false;
+  const auto index = static_cast<plat::WPARAM>(selected);
+  const auto length = plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_GETLBTEXTLEN, index, 0);
+  if (length < 0 || static_cast<std::size_t>(length) >= sizeof install::InstallPath) return false;
+  const auto copied = plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_GETLBTEXT, index,
+                                                reinterpret_cast<plat::LPARAM>(install::InstallPath));
+  return copied >= 0;
+}
+
+// Enters the folder or creates it (one level).
+bool MakeSureFolderExists() {
+  return plat::SetCurrentDirectoryA(install::InstallPath) || plat::CreateDirectoryA(install::InstallPath, nullptr);
+}
+
+void SwitchToFinishedState(plat::HWND dialog) {
+  // Flags only: the whole window is repainted at the end.
+  for (skin::SkinControl* control : Controls) {
+    if (!control) continue;
+    control->enabled = 0;
+    control->visible = 0;
+  }
+  for (skin::SkinValueControl* component : Components) {
+    if (!component) continue;
+    component->enabled = 0;
+    component->visible = 0;
+  }
+  for (ControlSlot slot : {kWebLink, kFinishButton}) {
+    if (!Controls[slot]) continue;
+    Controls[slot]->enabled = 1;
+    Controls[slot]->visible = 1;
+  }
+  if (Controls[kPicture]) Controls[kPicture]->visible = 1;
+
+  // Below the window, out of sight.
+  plat::MoveWindow(plat::GetDlgItem(dialog, IDC_FOLDER_LIST), 16, 1000, 50, 10, plat::kTrue);
+
+  if (skin::NormalFont) plat::DeleteObject(skin::NormalFont);
+  skin::NormalFont = skin::SkinSurface::MakeFont(kFinishedFontFace, kFinishedFontHeight, 0);
+
+  plat::InvalidateRect(dialog, nullptr, plat::kTrue);
+}
+
+}  // namespace
+
+void RunInstallation(plat::HWND dialog) {
+  if (!ReadSelectedFolder(dialog)) return;
+  // A folder that can be neither entered nor created: the user may pick another.
+  if (!MakeSureFolderExists()) return;
+
+  for (skin::SkinValueControl* component : Components) {
+    if (component && component->value == 0) install::AddSkipName(component->componentName);
+  }
+  const install::InstallOutcome outcome = install::InstallPayload(Instance);
+  InstallFailed = outcome.HasFailure() ? 1 : 0;
+  Installed = 1;
+  SwitchToFinishedState(dialog);
+}
+
+}  // namespace app

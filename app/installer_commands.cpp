@@ -1,0 +1,138 @@
+// The controller: commands, the controls' notifications, the component
+// recount and the browse flow.
+#include "app/installer_dialog.h"
+#include "app/installer_state.h"
+#include "app/maker_url.h"
+#include "discovery/work_path.h"
+#include "platform/app_shell.h"
+#include "platform/files.h"
+#include "platform/user.h"
+#include "resources/app_resource_ids.h"
+#include "skin/skin_button.h"
+#include "skin/skin_control.h"
+#include "skin/skin_value_control.h"
+
+namespace app {
+namespace {
+
+enum NotifyId : plat::WPARAM {
+  kNotifyExit = 2,  // exit and finish buttons
+  kNotifyBegin = 219,
+  kNotifyWebLink = 1029,
+  kNotifyComponent = 2000,
+};
+
+int SelectedComponentsSum() {
+  int sum = 0;
+  for (skin::SkinValueControl* component : Components) {
+    if (component) sum += component->value;
+  }
+  return sum;
+}
+
+void SelectFolderEntry(plat::HWND dialog, int index) {
+  plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_SETCURSEL, static_cast<plat::WPARAM>(index), 0);
+}
+
+// The picked folder, with its trailing backslash, in WorkPath; false for a
+// cancel. A pick whose path can't be obtained, or is empty, counts as one.
+bool PickFolder() {
+  plat::PIDLIST_ABSOLUTE item = plat::SHBrowseForFolderA(&BrowseInfo);
+  if (!item) return false;
+  discovery::WorkPath[0] = '\0';
+  const bool gotPath = plat::SHGetPathFromIDListA(item, discovery::WorkPath) && discovery::WorkPath[0] != '\0';
+  plat::ILFree(item);
+  if (!gotPath) return false;
+  // The shell writes at most MAX_PATH characters: a backslash still fits.
+  static_assert(plat::MAX_PATH + 1 < sizeof discovery::WorkPath);
+  std::size_t length = 0;
+  while (discovery::WorkPath[length] != '\0') ++length;
+  if (discovery::WorkPath[length - 1] != '\\') {
+    discovery::WorkPath[length] = '\\';
+    discovery::WorkPath[length + 1] = '\0';
+  }
+  return true;
+}
+
+}  // namespace
+
+bool OnCommand(plat::HWND dialog, plat::WPARAM wParam) {
+  const int id = static_cast<int>(wParam & 0xFFFF);
+  const int code = static_cast<int>((wParam >> 16) & 0xFFFF);
+  switch (id) {
+    case plat::IDOK: {
+      if (Installed == 1) {
+        plat::EndDialog(dialog, 0);
+        return true;
+      }
+      skin::SkinButton* begin = BeginButton();
+      if (!begin || !begin->visible) return false;
+      if (SelectedComponentsSum() == 0) return false;
+      RunInstallation(dialog);
+      return false;
+    }
+    case plat::IDCANCEL:
+      plat::EndDialog(dialog, 0);
+      return true;
+    case IDC_FOLDER_LIST:
+      if (code == plat::CBN_SELCHANGE || code == plat::CBN_SELENDCANCEL) {
+        // Takes the keyboard focus away from the list.
+        plat::SendDlgItemMessageA(dialog, IDC_FOCUS_SINK, plat::BM_CLICK, 0, 0);
+      }
+      if (code == plat::CBN_SELCHANGE) {
+        const auto selected = plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_GETCURSEL, 0, 0);
+        if (selected == CandidateCount + BrowsedEntryPresent) RunBrowseFlow(dialog);
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void OnNotify(plat::HWND dialog, plat::WPARAM notifyId) {
+  switch (notifyId) {
+    case kNotifyExit:
+      plat::SendMessageA(dialog, plat::WM_COMMAND, plat::IDCANCEL, 0);
+      break;
+    case kNotifyBegin:
+      plat::SendMessageA(dialog, plat::WM_COMMAND, plat::IDOK, 0);
+      break;
+    case kNotifyWebLink:
+      // Whether a browser opened is not looked at.
+      plat::ShellExecuteA(dialog, "open", kMakerUrl, nullptr, nullptr, plat::SW_SHOWMAXIMIZED);
+      break;
+    case kNotifyComponent:
+      RecountComponents(dialog);
+      break;
+    default:
+      break;
+  }
+}
+
+void RunBrowseFlow(plat::HWND dialog) {
+  if (!PickFolder() || !plat::SetCurrentDirectoryA(discovery::WorkPath)) {
+    SelectFolderEntry(dialog, 0);
+    return;
+  }
+  if (BrowsedEntryPresent == 1) {
+    plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_DELETESTRING,
+                              static_cast<plat::WPARAM>(CandidateCount), 0);
+  }
+  plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_INSERTSTRING, static_cast<plat::WPARAM>(CandidateCount),
+                            reinterpret_cast<plat::LPARAM>(discovery::WorkPath));
+  SelectFolderEntry(dialog, CandidateCount);
+  BrowsedEntryPresent = 1;
+}
+
+void RecountComponents(plat::HWND dialog) {
+  skin::SkinButton* begin = BeginButton();
+  if (!begin) return;
+  const int sum = SelectedComponentsSum();
+  if (sum != 0 && !begin->visible) begin->SetEnabled(1);
+  if (sum == 0) {
+    if (begin->visible) begin->SetEnabled(0);
+    plat::InvalidateRect(dialog, &begin->rect, plat::kTrue);
+  }
+}
+
+}  // namespace app

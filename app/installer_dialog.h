@@ -1,0 +1,28 @@
+// The installer window's dialog procedure and the parts it routes to.
+#pragma once
+
+#include "platform/app_dialog.h"
+
+namespace app {
+
+// Every message goes first to the surface's mouse dispatch; what no control
+// took is handled here. Returns TRUE only right after ending the dialog.
+plat::INT_PTR InstallerDialogProc(plat::HWND dialog, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
+
+// WM_INITDIALOG: surface, controls, discovery, folder list, size and place.
+void SetUpDialog(plat::HWND dialog);
+// WM_PAINT: skin, then the prompt or the three finished lines.
+void PaintDialog();
+
+// WM_COMMAND; true when the dialog was ended.
+bool OnCommand(plat::HWND dialog, plat::WPARAM wParam);
+// The controls' notification, by notify id.
+void OnNotify(plat::HWND dialog, plat::WPARAM notifyId);
+
+// The parts of the controller.
+void RunBrowseFlow(plat::HWND dialog);
+void RecountComponents(plat::HWND dialog);
+// Runs when the begin command is accepted.
+void RunInstallation(plat::HWND dialog);
+
+}  // namespace app

@@ -1,0 +1,49 @@
+// The installer window's process-wide state: one dialog per process. Set
+// up by the window's initialisation, changed by its commands.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/app_shell.h"
+#include "platform/module.h"
+
+namespace skin {
+class SkinControl;
+class SkinButton;
+class SkinSurface;
+class SkinValueControl;
+}  // namespace skin
+
+namespace app {
+
+// The program's module: every resource (template, bitmaps, cursor, payload)
+// is loaded through it.
+extern plat::HINSTANCE Instance;
+// The one surface the window draws through; created and destroyed by the
+// entry routine.
+extern skin::SkinSurface* Surface;
+
+// 0 until an installation has run, 1 in the finished state.
+extern int Installed;
+// Set with Installed when the installation did not write everything it was
+// asked to: the finished state then reports failure instead of completion.
+extern int InstallFailed;
+// Folder-list entries that came from the candidate list; a browsed folder
+// stands at this index, just before BROWSE.
+extern int CandidateCount;
+extern int BrowsedEntryPresent;
+
+// The skinned controls, in this fixed order. The pointers don't own them:
+// the surface's control table does.
+enum ControlSlot : std::size_t { kExitButton, kBeginButton, kFinishButton, kWebLink, kPicture, kControlSlots };
+extern skin::SkinControl* Controls[kControlSlots];
+skin::SkinButton* BeginButton();
+
+// Optional components; only the first slot is used.
+inline constexpr std::size_t kComponentSlots = 14;
+extern skin::SkinValueControl* Components[kComponentSlots];
+
+// The folder picker's request, filled once at initialisation.
+extern plat::BROWSEINFOA BrowseInfo;
+
+}  // namespace app

@@ -1,0 +1,31 @@
+// What runs before the entry routine, in this order: DLL loading is
+// restricted to the system folder before anything else can load a DLL, then
+// the process-wide tables are emptied (candidate list, skip list, bitmap
+// cache).
+#include "discovery/candidate_list.h"
+#include "install/skip_list.h"
+#include "platform/app_process.h"
+#include "skin/bitmap_cache.h"
+
+namespace {
+
+void RestrictDllLoading() {
+  // Later DLL loads search the system folder only; where the system lacks
+  // that, at least the current folder is taken out of the search.
+  if (!plat::SetDefaultDllDirectories(plat::LOAD_LIBRARY_SEARCH_SYSTEM32)) plat::SetDllDirectoryA("");
+}
+
+struct StartUpOrder {
+  StartUpOrder() {
+    RestrictDllLoading();
+    discovery::InitCandidateList();
+    install::InitSkipList();
+    skin::ResetBitmapCache();
+  }
+};
+
+// The lowest priority number the compiler leaves to programs: this runs
+// before every other static initialiser of the program.
+__attribute__((init_priority(101))) StartUpOrder startUpOrder;
+
+}  // namespace
