@@ -14,8 +14,10 @@ namespace {
 
 // A type or name for the trace: its text, or its number.
 [[maybe_unused]] std::string Describe(const char* name) {
-  if (IsIntResource(name)) return "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name));
-  return name;
+  if (!IsIntResource(name)) return name;
+  std::string text = "#";
+  text += std::to_string(reinterpret_cast<std::uintptr_t>(name));
+  return text;
 }
 
 // Carries the caller's routine and parameter through Windows' callback.

@@ -7,8 +7,9 @@ namespace {
 
 // Wine shows the host's root as drive Z:.
 std::string HostToWindows(const char* hostPath) {
-  std::string path = hostPath;
-  if (!path.empty() && path[0] == '/') path = "Z:" + path;
+  std::string path;
+  if (hostPath[0] == '/') path = "Z:";
+  path += hostPath;
   for (char& ch : path) {
     if (ch == '/') ch = '\\';
   }
@@ -26,8 +27,13 @@ bool HeldFile::Hold(const char* windowsPath, const char* helperProgram, std::str
     return false;
   }
   ::DeleteFileA(ready);
-  std::string commandLine =
-      "\"" + HostToWindows(helperProgram) + "\" \"" + windowsPath + "\" \"" + std::string(ready) + "\"";
+  std::string commandLine = "\"";
+  commandLine += HostToWindows(helperProgram);
+  commandLine += "\" \"";
+  commandLine += windowsPath;
+  commandLine += "\" \"";
+  commandLine += ready;
+  commandLine += "\"";
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
@@ -46,7 +52,10 @@ bool HeldFile::Hold(const char* windowsPath, const char* helperProgram, std::str
     }
     if (::WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0) break;
   }
-  if (error) *error = "the helper did not hold " + std::string(windowsPath);
+  if (error) {
+    *error = "the helper did not hold ";
+    *error += windowsPath;
+  }
   Release();
   return false;
 }

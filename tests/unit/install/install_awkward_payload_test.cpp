@@ -72,6 +72,8 @@ TEST_F(AwkwardPayload, RefusesUnsafeNamesWritesNothingOutsideTheFolderAndStopsAt
       {"..", "name is . or .."},
       {"..\\..\\ESCAPE.TXT", "name contains a folder separator"},
       {"A::B", "name contains a colon"},
+      {"C:\\EVIL.TXT", "name contains a folder separator"},
+      {"\\\\SERVER\\SHARE\\X.TXT", "name contains a folder separator"},
       {"ASK?", "name contains a character Windows forbids"},
       {"COM1.8BF", "device name"},
       {"CON", "device name"},
