@@ -29,6 +29,10 @@ case $mode in
     "$program" "${args[@]}" >"$work/out.txt" || status=$?
     ;;
   wine)
+    # Wine takes its ANSI code page and its host file-name encoding from the
+    # locale: pin one that gives Windows-1252 and UTF-8 names, as the
+    # fixtures' folders are made.
+    export LC_ALL=C.UTF-8
     WINE_RUN_SETUP="$(printf '%q %q' "$here/discovery_machine_setup.sh" "$fixture")" \
       "$repo/tools/wine/run.sh" "$program" >"$work/out.txt" || status=$?
     ;;
