@@ -120,6 +120,8 @@ struct OrderCase {
   std::vector<int> firstColumns;
 };
 
+void PrintTo(const OrderCase& value, std::ostream* out) { *out << "width " << value.width; }
+
 class SpriteOrderTest : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(SpriteOrderTest, ColumnsGoFromTheCentreOutwardsEachOnce) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -106,6 +108,8 @@ struct ArtworkCase {
   int height;
 };
 
+void PrintTo(const ArtworkCase& value, std::ostream* out) { *out << "bitmap " << value.id; }
+
 class ArtworkSizeTest : public BitmapCacheTest, public ::testing::WithParamInterface<ArtworkCase> {};
 
 TEST_P(ArtworkSizeTest, LoadsAtItsSize) {
@@ -133,6 +137,8 @@ struct BlankCase {
   int width;
   int height;
 };
+
+void PrintTo(const BlankCase& value, std::ostream* out) { *out << "key " << Hex(value.key); }
 
 class BlankKeyTest : public BitmapCacheTest, public ::testing::WithParamInterface<BlankCase> {};
 

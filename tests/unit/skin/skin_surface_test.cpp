@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ struct DispatchCase {
   plat::UINT message;
   bool offered;
 };
+
+void PrintTo(const DispatchCase& value, std::ostream* out) { *out << "message " << testing::Hex(value.message); }
 
 class DispatchRangeTest : public SurfaceTest, public ::testing::WithParamInterface<DispatchCase> {};
 
@@ -235,6 +238,8 @@ struct BufferCase {
   int height;
   plat::Rect buffer;
 };
+
+void PrintTo(const BufferCase& value, std::ostream* out) { *out << value.width << " x " << value.height; }
 
 class BackBufferTest : public SurfaceTest, public ::testing::WithParamInterface<BufferCase> {};
 

@@ -5,6 +5,8 @@
 #include "platform/gdi.h"
 #include "platform/module.h"
 #include "platform/user.h"
+#include "skin/blitters.h"
+#include "skin/skin_objects.h"
 
 namespace skin::testing {
 
@@ -122,6 +124,61 @@ void RecordingControl::Draw(plat::HDC dc) {
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) plat::SetPixelV(dc, x, y, colour);
   }
+}
+
+SkinWindow::SkinWindow() : window_(500, 293) {
+  surface_ = std::make_unique<SkinSurface>(&context_, Instance());
+  window_.SetHandler([this](plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) {
+    const plat::UINT id = message & 0xFFFF;
+    if (id >= plat::WM_MOUSEMOVE && id <= plat::WM_MBUTTONDBLCLK) {
+      answers_.push_back(surface_->DispatchMouse(window_.handle(), message, wParam, lParam));
+      return true;
+    }
+    if (message != plat::WM_PAINT) return false;
+    surface_->BeginPaintCycle();
+    surface_->PaintSkin();
+    surface_->EndPaintCycle();
+    return true;
+  });
+  surface_->Attach(window_.handle(), 222, 120, nullptr);
+  context_.statusRect = kStatusLine;
+  StatusTextColour = 0xFFFFFF;
+  windowDC_ = plat::GetDC(window_.handle());
+  Repaint({0, 0, 500, 293});
+}
+
+SkinWindow::~SkinWindow() {
+  plat::ReleaseDC(window_.handle(), windowDC_);
+  surface_.reset();
+}
+
+void SkinWindow::Mouse(plat::UINT message, int x, int y) {
+  plat::PostMessageA(window_.handle(), message, 0, plat::MakeLParam(x, y));
+  window_.Pump();
+}
+
+std::vector<plat::WPARAM> SkinWindow::TakeNotifications() { return window_.TakePosted(NotifyMessage); }
+
+void SkinWindow::Repaint(const plat::Rect& area) {
+  plat::InvalidateRect(window_.handle(), &area, plat::kFalse);
+  plat::UpdateWindow(window_.handle());
+}
+
+plat::Colour SkinWindow::BackgroundAt(int x, int y) const {
+  const SkinBitmap& background = *context_.background;
+  return plat::GetPixel(background.memoryDC, x % background.width, y % background.height);
+}
+
+void SkinWindow::Fill(const plat::Rect& area, plat::Colour colour) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) plat::SetPixelV(windowDC_, x, y, colour);
+  }
+}
+
+bool SkinWindow::StatusLineIsEmpty() const {
+  const plat::Rect& line = kStatusLine;
+  return PixelsAre(windowDC_, line.left, line.top, line.right, line.bottom,
+                   [this](int x, int y) { return BackgroundAt(x, y); });
 }
 
 }  // namespace skin::testing

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/gdi_types.h"
+#include "platform/testing_window.h"
 #include "skin/bitmap_cache.h"
 #include "skin/skin_control.h"
+#include "skin/skin_surface.h"
 
 namespace skin::testing {
 
@@ -110,6 +113,45 @@ class RecordingControl : public SkinControl {
  private:
   std::vector<std::string>* log_;
   std::string name_;
+};
+
+// The installer's window in small: a 500 x 293 window with a surface
+// attached (background 222, cursor 120), the status line where the installer
+// puts it, white status text, painting through the surface and every mouse
+// message offered to the controls first.
+class SkinWindow {
+ public:
+  static constexpr plat::Rect kStatusLine{20, 273, 355, 293};
+
+  SkinWindow();
+  ~SkinWindow();
+
+  SkinContext& context() { return context_; }
+  SkinSurface& surface() { return *surface_; }
+  plat::HWND handle() const { return window_.handle(); }
+
+  // Posts a mouse message at client (x, y) and lets the window handle it.
+  void Mouse(plat::UINT message, int x, int y);
+  // What the surface answered to each mouse message, in order.
+  const std::vector<int>& answers() const { return answers_; }
+  // The NotifyMessage wparams waiting in the window's queue (taken out).
+  std::vector<plat::WPARAM> TakeNotifications();
+  // Repaints the rectangle now.
+  void Repaint(const plat::Rect& area);
+  // Reads the window's pixels.
+  plat::HDC WindowDC() const { return windowDC_; }
+  plat::Colour BackgroundAt(int x, int y) const;
+  // Fills the rectangle of the window with one colour.
+  void Fill(const plat::Rect& area, plat::Colour colour);
+  // Whether the window's status line shows the bare background.
+  bool StatusLineIsEmpty() const;
+
+ private:
+  SkinContext context_{};
+  plat::testing::TestWindow window_;
+  std::unique_ptr<SkinSurface> surface_;
+  plat::HDC windowDC_ = nullptr;
+  std::vector<int> answers_;
 };
 
 }  // namespace skin::testing
