@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-static double NowMs(){return std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();}
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -75,7 +73,6 @@ class PickerDriver {
  private:
   void OnIdle(plat::HWND dialog) {
     ++idleRounds;
-    std::fprintf(stderr, "idle %d at %.0f\n", idleRounds, NowMs());
     if (!popup) {
       popup = dialog;
       plat::GetWindowRect(popup, &popupRect);
@@ -98,8 +95,6 @@ class PickerDriver {
 
 class PickerTest : public ::testing::Test {
  protected:
-  void TearDown() override { std::fprintf(stderr, "teardown %.0f\n", NowMs()); }
-  ~PickerTest() override { std::fprintf(stderr, "destroyed? %.0f\n", NowMs()); }
   SkinValueControl* MakePicker(int frameTop, int maximum, int notifyId = kNotify) {
     return new SkinValueControl(&window_.context, {kFrameLeft, frameTop, 0, 0}, strip_.key(), 0x80008000, "",
                                 0, maximum, "Pick a cell", notifyId, ValuePicker, nullptr);
@@ -137,9 +132,7 @@ TEST_P(PickerPickTest, TheReleasePicksTheCellUnderItAndNothingElseChanges) {
   picker->value = 3;
   window_.Repaint();
   PickerDriver driver(window_, c.action);
-  std::fprintf(stderr, "start %.0f\n", NowMs());
   const int result = window_.Dispatch(plat::WM_LBUTTONDOWN, kFrameLeft + 5, c.frameTop + 5);
-  std::fprintf(stderr, "end %.0f\n", NowMs());
   ASSERT_NE(driver.popup, nullptr) << "no popup opened";
   EXPECT_FALSE(driver.forcedEnd) << "the popup did not close itself";
   EXPECT_EQ(driver.popupRect, c.popupRect);
@@ -148,7 +141,6 @@ TEST_P(PickerPickTest, TheReleasePicksTheCellUnderItAndNothingElseChanges) {
   EXPECT_EQ(window_.Posted(), c.posted);
   EXPECT_TRUE(ShowsCell(*picker, c.value)) << "cell drawn after the popup";
   EXPECT_EQ(window_.context.currentDC, nullptr);
-  std::fprintf(stderr, "checked %.0f\n", NowMs());
 }
 
 // With the frame's corner at client (300, top) and the client area at (40,

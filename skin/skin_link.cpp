@@ -1,0 +1,57 @@
+#include "skin/skin_link.h"
+
+#include <cstring>
+
+#include "platform/gdi.h"
+#include "platform/user.h"
+#include "skin/blitters.h"
+#include "skin/skin_objects.h"
+
+namespace skin {
+
+SkinLink::SkinLink(SkinContext* context, const plat::Rect& position, const char* label, int notifyId,
+                   const char* statusText)
+    : SkinControl(context, statusText), visited(0), rect{position.left, position.top, position.left, position.top},
+      label{} {
+  if (label) std::strncpy(this->label, label, sizeof this->label - 1);
+  this->notifyId = notifyId;
+}
+
+SkinLink::~SkinLink() = default;
+
+void SkinLink::Draw(plat::HDC dc) {
+  const plat::HGDIOBJ kept = UnderlineFont ? plat::SelectObject(dc, UnderlineFont) : nullptr;
+  plat::SetTextColor(dc, visited == 1 ? kVisitedLinkColour : kLinkColour);
+  DrawTextAt(dc, rect.left, rect.top, label);
+  plat::SetTextColor(dc, 0);
+  plat::Size extent{};
+  if (plat::GetTextExtentPoint32A(dc, label, static_cast<int>(std::strlen(label)), &extent)) {
+    rect.right = rect.left + extent.cx;
+    rect.bottom = rect.top + extent.cy;
+  }
+  if (kept) plat::SelectObject(dc, kept);
+}
+
+int SkinLink::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
+  const bool inside = HitTest(rect.left, rect.top, rect.right, rect.bottom, lParam) != 0;
+  switch (message & 0xFFFF) {
+    case plat::WM_MOUSEMOVE:
+      if (!inside) {
+        ShowStatus(0);
+        return 0;
+      }
+      ShowStatus(1);
+      plat::SetCursor(HandCursor);
+      return 1;
+    case plat::WM_LBUTTONDOWN:
+      if (!inside) return 0;
+      // The new colour shows at the next paint: the click draws nothing.
+      visited = 1;
+      Notify(window, notifyId);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace skin

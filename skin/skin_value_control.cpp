@@ -1,0 +1,241 @@
+#include "skin/skin_value_control.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "platform/user.h"
+#include "skin/blitters.h"
+#include "skin/picker_popup.h"
+
+namespace skin {
+namespace {
+
+constexpr int kLabelBias = 0x8000;
+
+void CopyName(char* target, std::size_t size, const char* text) {
+  if (text) std::strncpy(target, text, size - 1);
+  target[size - 1] = '\0';
+}
+
+// Keeps a 64-bit intermediate within the 32-bit value's range.
+int ToInt(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
+
+}  // namespace
+
+SkinValueControl::SkinValueControl(SkinContext* context, const plat::Rect& rect, int bitmapId,
+                                   plat::DWORD labelOffset, const char* label, int minimum, int maximum,
+                                   const char* statusText, int notifyId, int flags, const char* componentName)
+    : SkinControl(context, statusText) {
+  this->flags = flags;
+  strip = nullptr;
+  CopyName(this->componentName, sizeof this->componentName, componentName);
+  if (flags & ValueDataOnly) return;
+
+  strip = new (std::nothrow)
+      SkinBitmap(context->instance, context->currentDC, static_cast<plat::DWORD>(bitmapId));
+
+  const int stripHeight = strip ? strip->height : 0;
+  eraseRect = {rect.left, rect.top, ToInt(std::int64_t{rect.left} + rect.right),
+               ToInt(std::int64_t{rect.top} + rect.bottom)};
+  const int side = (flags & ValuePicker) ? kPickerCell : stripHeight;
+  const int width = (flags & ValueDoubleWidth) ? 2 * stripHeight : side;
+  frameRect = {rect.left, rect.top, ToInt(std::int64_t{rect.left} + width), ToInt(std::int64_t{rect.top} + side)};
+
+  minValue = minimum;
+  this->notifyId = notifyId;
+  if (maximum > 0) {
+    maxValue = maximum;
+    toggleMode = 0;
+  } else {
+    // The lowest maximum has no positive counterpart; it stands for the top.
+    maxValue = maximum == INT_MIN ? INT_MAX : -maximum;
+    toggleMode = 1;
+  }
+  value = minimum;
+  labelRise = static_cast<int>(labelOffset & 0xFFFF) - kLabelBias;
+  labelDx = static_cast<int>(labelOffset >> 16 & 0xFFFF) - kLabelBias;
+  CopyName(this->label, sizeof this->label, label);
+}
+
+SkinValueControl::~SkinValueControl() {
+  if (strip) {
+    strip->Release();
+    delete strip;
+  }
+}
+
+int SkinValueControl::GetValue() {
+  if (flags & ValueDataOnly) return value;
+  return ToInt(std::int64_t{value} - minValue);
+}
+
+void SkinValueControl::SetValue(int v) {
+  if (flags & ValueDataOnly) {
+    value = v;
+    return;
+  }
+  std::int64_t wanted = std::int64_t{v} + minValue;
+  if (wanted < minValue) wanted = minValue;
+  if (wanted > maxValue) wanted = maxValue;
+  value = ToInt(wanted);
+}
+
+void SkinValueControl::Wrap() {
+  if (value > maxValue) value = minValue;
+  // Only a negative value wraps to the top, whatever the minimum.
+  if (value < 0) value = maxValue;
+}
+
+void SkinValueControl::Step(int delta) {
+  // The wrap rule on the stepped value, which may lie past the 32-bit range.
+  std::int64_t stepped = std::int64_t{value} + delta;
+  if (stepped > maxValue) stepped = minValue;
+  if (stepped < 0) stepped = maxValue;
+  value = static_cast<int>(stepped);
+}
+
+void SkinValueControl::DrawNow() {
+  if (context->currentDC) {
+    Draw(context->currentDC);
+  } else {
+    Redraw();
+  }
+}
+
+bool SkinValueControl::CellInStrip(int n) const {
+  if (!strip || n < 0) return false;
+  const std::int64_t srcX = std::int64_t{kPickerCell} * (n % 4);
+  const std::int64_t srcY = std::int64_t{kPickerCell} * (n / 4);
+  const std::int64_t width = std::int64_t{frameRect.right} - frameRect.left;
+  const std::int64_t height = std::int64_t{frameRect.bottom} - frameRect.top;
+  return srcX + width <= strip->width && srcY + height <= strip->height;
+}
+
+void SkinValueControl::Draw(plat::HDC dc) {
+  if (flags & ValueDataOnly) return;
+  const SkinBitmap* background = context->background;
+  if (!visible) {
+    if (background) TileBitmap(*background, dc, eraseRect.left, eraseRect.top, eraseRect.right, eraseRect.bottom);
+    return;
+  }
+  if (!strip) {
+    // Without its pictures the control still shows its value, as a number.
+    if (background) TileBitmap(*background, dc, frameRect.left, frameRect.top, frameRect.right, frameRect.bottom);
+    char number[16];
+    std::snprintf(number, sizeof number, "%.2d", value);
+    DrawTextAt(dc, LabelX(), LabelY(), number);
+    return;
+  }
+  if (flags & ValuePicker) {
+    DrawCell(dc);
+  } else {
+    DrawStripFrame(dc);
+  }
+}
+
+void SkinValueControl::DrawCell(plat::HDC dc) {
+  const plat::HDC back = context->backDC;
+  if (CellInStrip(value)) {
+    const int srcX = kPickerCell * (value % 4);
+    const int srcY = kPickerCell * (value / 4);
+    if (flags & ValueTransposed) {
+      CopyCellTransposed(*strip, back, frameRect.left, frameRect.top, frameRect.right, frameRect.bottom, srcX, srcY);
+    } else {
+      CopyCell(*strip, back, frameRect.left, frameRect.top, frameRect.right, frameRect.bottom, srcX, srcY);
+    }
+  } else if (context->background) {
+    // A cell the strip does not hold shows as an empty place, never as what
+    // was there before.
+    TileBitmap(*context->background, back, frameRect.left, frameRect.top, frameRect.right, frameRect.bottom);
+  }
+  CopyRect(dc, back, frameRect);
+}
+
+void SkinValueControl::DrawStripFrame(plat::HDC dc) {
+  const std::int64_t frameWidth = std::int64_t{strip->height} * ((flags & ValueDoubleWidth) ? 2 : 1);
+  const std::int64_t start = std::int64_t{value} * frameWidth;
+  const std::int64_t end = start + frameWidth;
+  // A frame the strip does not hold is not drawn at all, label included.
+  if (start < 0 || end > strip->width) return;
+
+  const plat::HDC back = context->backDC;
+  const int first = static_cast<int>(start);
+  const int last = static_cast<int>(end);
+  if (flags & ValueTransposed) {
+    CopyFrameTransposed(*strip, back, first, frameRect.left, last, frameRect.top);
+  } else if (flags & ValueMasked) {
+    if (context->background) {
+      TileBitmap(*context->background, back, frameRect.left, frameRect.top, frameRect.right, frameRect.bottom);
+    }
+    CopyFrameMasked(*strip, back, first, frameRect.left, last, frameRect.top);
+  } else {
+    CopyFrame(*strip, back, first, frameRect.left, last, frameRect.top);
+  }
+  CopyRect(dc, back, frameRect);
+  DrawTextAt(dc, LabelX(), LabelY(), label);
+}
+
+int SkinValueControl::Pick(plat::HWND window) {
+  // A paint of the window while the popup is open takes over currentDC and
+  // clears it when done; the picked cell is drawn into the context this
+  // press came with, which its dispatch still holds.
+  const plat::HDC kept = context->currentDC;
+  const plat::DWORD position = RunPicker(this, window);
+  context->currentDC = kept;
+  if (position == 0) return 0;
+  value = PickedCell(position, maxValue);
+  Wrap();
+  DrawNow();
+  Notify(window, notifyId);
+  return 1;
+}
+
+int SkinValueControl::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
+  if (flags & ValueDataOnly) return 0;
+  const plat::UINT id = message & 0xFFFF;
+  if (!HitTest(frameRect.left, frameRect.top, frameRect.right, frameRect.bottom, lParam)) {
+    if (id == plat::WM_MOUSEMOVE) ShowStatus(0);
+    // A held press that leaves the box falls back to the resting look.
+    if (toggleMode == 1 && value % 2 != 0) {
+      --value;
+      DrawNow();
+    }
+    return 0;
+  }
+
+  const bool picker = (flags & ValuePicker) != 0;
+  switch (id) {
+    case plat::WM_MOUSEMOVE:
+      ShowStatus(1);
+      return 0;
+    case plat::WM_LBUTTONDOWN:
+    case plat::WM_RBUTTONDOWN: {
+      if (picker) {
+        if (id == plat::WM_LBUTTONDOWN) return Pick(window);
+        // The picker's second notification, for its right button.
+        if (notifyId != 0) Notify(window, static_cast<int>(static_cast<unsigned>(notifyId) + 1u));
+        return 0;
+      }
+      Step(id == plat::WM_LBUTTONDOWN ? 1 : -1);
+      DrawNow();
+      if (toggleMode == 0) Notify(window, notifyId);
+      return 1;
+    }
+    case plat::WM_LBUTTONUP:
+    case plat::WM_RBUTTONUP:
+      // Only a press held in toggle mode completes on its release.
+      if (picker || toggleMode != 1 || value % 2 == 0) return 0;
+      Step(id == plat::WM_LBUTTONUP ? 1 : -1);
+      DrawNow();
+      Notify(window, notifyId);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace skin
