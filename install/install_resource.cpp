@@ -41,7 +41,7 @@ void WritePresets(const ResourceDecision& decision, const char* resource, Instal
   }
 }
 
-void WriteFile(const ResourceDecision& decision, const char* resource, InstallOutcome* outcome) {
+void InstallFile(const ResourceDecision& decision, const char* resource, InstallOutcome* outcome) {
   const SafeWriteResult result = WriteFileSafely(InstallPath, decision.targetPath, decision.bytes, decision.size);
   if (!outcome) return;
   if (result.written) {
@@ -83,7 +83,7 @@ plat::BOOL InstallResource(plat::HMODULE module, const char* type, char* name, p
       WritePresets(decision, resource.c_str(), outcome);
       return plat::kTrue;
     case ResourceAction::File:
-      WriteFile(decision, resource.c_str(), outcome);
+      InstallFile(decision, resource.c_str(), outcome);
       return plat::kTrue;
   }
   return plat::kTrue;

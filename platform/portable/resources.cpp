@@ -97,8 +97,10 @@ bool IsTableEntry(HRSRC resource) {
 }
 
 std::string Describe(const char* name) {
-  if (IsIntResource(name)) return "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name));
-  return name;
+  if (!IsIntResource(name)) return name;
+  std::string text = "#";
+  text += std::to_string(reinterpret_cast<std::uintptr_t>(name));
+  return text;
 }
 
 }  // namespace
