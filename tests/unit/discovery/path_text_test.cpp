@@ -117,7 +117,9 @@ TEST(JoinPath, JoinsWithOneBackslashAndRefusesWhatWouldNotFit) {
       EXPECT_EQ(buffer.text, result);
       EXPECT_EQ(c.expected, buffer.text);
     }
-    if (c.capacity < sizeof buffer.text) EXPECT_EQ('#', buffer.text[c.capacity]) << "written past the capacity";
+    if (c.capacity < sizeof buffer.text) {
+      EXPECT_EQ('#', buffer.text[c.capacity]) << "written past the capacity";
+    }
   }
 }
 
