@@ -17,7 +17,9 @@ void RestrictDllLoading() {
 
 struct StartUpOrder {
   StartUpOrder() {
+#ifndef INSTALLER_WITHOUT_DLL_PROTECTION  // the DLL-planting test's control program only
     RestrictDllLoading();
+#endif
     discovery::InitCandidateList();
     install::InitSkipList();
     skin::ResetBitmapCache();

@@ -13,6 +13,15 @@
 #include "platform/win32/app_shell_script.h"
 #endif
 
+#ifdef PLATFORM_SHELL_IMPORTED
+// Test builds only (the end-to-end test's control program): SHELL32 is
+// imported by the program, as a program without the run-time loading
+// would, so that it is loaded at start-up by the ordinary search.
+extern "C" __declspec(dllimport) void* WINAPI SHBrowseForFolderA(void*);
+// Referenced, so that the linker keeps the import.
+__attribute__((used)) void* const kShellImported = reinterpret_cast<void*>(&::SHBrowseForFolderA);
+#endif
+
 namespace plat {
 namespace {
 

@@ -18,6 +18,7 @@
 //   capture FILE             the client area as a 24-bit BMP (Windows path)
 //   sleep MS
 //   wait-exit [MS]           wait for the program to end; print "exit status N"
+//   manifest PROGRAM         print the application manifest embedded in a program
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/testing_program_resources.h"
 #include "platform/testing_remote_window.h"
 
 namespace {
@@ -88,6 +90,11 @@ int RunStep(Driver& driver, const std::vector<std::string>& args, std::size_t& i
     if (!driver.process.valid()) return Fail("no process to wait for");
     if (!driver.process.WaitForExit(optionalNumber(kDefaultExitMs), &status)) return Fail("the program did not end");
     std::printf("exit status %u\n", static_cast<unsigned>(status));
+  } else if (step == "manifest") {
+    if (!argument(&a)) return 2;
+    std::string manifest;
+    if (!plat::testing::ReadEmbeddedManifest(a, &manifest)) return Fail("no manifest in " + a);
+    std::printf("%s\n", manifest.c_str());
   } else if (step == "sleep") {
     if (!argument(&a)) return 2;
     std::this_thread::sleep_for(std::chrono::milliseconds(Number(a)));

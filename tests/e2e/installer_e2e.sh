@@ -1,0 +1,287 @@
+#!/usr/bin/env bash
+# End-to-end tests of the installer under Wine, each in a fresh copy of the
+# session's prefix with a machine fixture:
+#   installer_e2e.sh CASE INSTALLER DRIVER [more, by case]
+# Cases:
+#   folder_list      the demo machine's folders in order, BROWSE last, entry 0
+#                    selected, client area 500 x 292 centred; no editor: BROWSE only
+#   install PAYLOAD_DIR SCREENSHOTS_DIR
+#                    install into the first folder (its maker folder missing):
+#                    payload files byte for byte, presets under both roots,
+#                    screenshots of both states against the references,
+#                    finish ends with 0; IDOK after installing ends it too
+#   component        untick Stonecarve: begin button gone, its area shows the
+#                    background, IDOK does nothing; tick: the button is back
+#   no_folder        the selected folder removed with its parent after the list
+#                    was filled: begin changes nothing, creates nothing
+#   held_file HOLDER SCREENSHOTS_DIR
+#                    a target file held open without sharing: failure text,
+#                    old file intact, no temporary file left
+#   second_instance  a second start ends at once with 0 and shows no window;
+#                    after the first ends a new start works
+#   dll_planting CONTROL UXTHEME_DLL SHLWAPI_DLL
+#                    planted DLLs beside the installer are never loaded (picker
+#                    and web link used); the control program does load them
+#   manifest         the embedded manifest declares asInvoker
+set -uo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+# shellcheck source=installer_e2e_lib.sh
+source "$here/installer_e2e_lib.sh"
+
+case_name=${1:?usage: installer_e2e.sh CASE INSTALLER DRIVER ...}
+installer=${2:?installer missing}
+driver=${3:?driver missing}
+shift 3
+session=${WINE_SESSION_DIR:?WINE_SESSION_DIR is not set: run the tests through ctest}
+machines=$repo/tests/fixtures/machines
+screenshot_tool=$here/installer_screenshot.py
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+check() {  # check DESCRIPTION COMMAND...
+  local description=$1
+  shift
+  if "$@"; then echo "ok: $description"; else fail "$description"; fi
+}
+
+trap e2e_cleanup EXIT
+e2e_prefix "$session" || exit 1
+
+# Client coordinates of the window's controls.
+BEGIN_X=400 BEGIN_Y=280         # begin button (375..435, 271..290)
+EXIT_X=465 EXIT_Y=280           # exit button (437..495), finish button (435..495)
+CHECK_X=296 CHECK_Y=106         # check box frame (290..303, 100..113)
+LINK_X=310 LINK_Y=25            # web link, from (300, 20)
+BEGIN_AREA="375 271 436 291"    # the begin button's rectangle, one pixel larger than its bitmap
+
+first_folder_host() {  # the demo's first folder, as the installer lists it, on the host
+  echo "$WINEPREFIX/drive_c/Program Files/Adobe/Adobe Photoshop CS2/Plug-Ins/Quillmar"
+}
+
+start_and_find() {
+  e2e_start_installer
+  e2e_driver find "$E2E_TITLE" >/dev/null || { fail "the installer window did not appear"; return 1; }
+}
+
+wait_installer() {  # the installer's exit status, or 124 after 30 s
+  local waited=0
+  while kill -0 "$E2E_INSTALLER_PID" 2>/dev/null; do
+    ((waited++ >= 300)) && return 124
+    sleep 0.1
+  done
+  wait "$E2E_INSTALLER_PID"
+}
+
+check_exit() {  # the installer ended, with status 0
+  wait_installer
+  local status=$?
+  check "$1 (status $status)" test "$status" = 0
+}
+
+capture() {  # capture HOST-PATH
+  e2e_driver find "$E2E_TITLE" settle capture "$(e2e_win "$1")" >/dev/null
+}
+
+case $case_name in
+folder_list)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  start_and_find || exit 1
+  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST" client)
+  { iconv -f WINDOWS-1252 -t UTF-8 "$machines/demo/expected.txt" | tr -d '\r' | grep -v '^$'
+    echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
+  grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
+  check "demo: the fixture's folders in order, BROWSE last" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
+  check "demo: entry 0 selected" grep -qx 'selected 0' <<<"$out"
+  check "client area 500 x 292" grep -qx 'client 500 x 292' <<<"$out"
+  # The window stays where the system centred it on the 1024 x 768 display.
+  read -r _ _ cx cy _ <<<"$(grep '^client origin' <<<"$out")"
+  check "window centred (within one pixel)" test $((2 * cx + 500 - 1024)) -ge -2 -a $((2 * cx + 500 - 1024)) -le 2 \
+    -a $((2 * cy + 292 - 768)) -ge -2 -a $((2 * cy + 292 - 768)) -le 2
+  e2e_driver find "$E2E_TITLE" click $EXIT_X $EXIT_Y >/dev/null
+  check_exit "exit button ends with status 0"
+
+  wineserver -k; e2e_cleanup; e2e_prefix "$session"
+  e2e_machine "$machines/empty" || exit 1
+  e2e_place "$installer" "$driver"
+  start_and_find || exit 1
+  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
+  check "no editor: BROWSE alone, selected" test "$out" = $'found "'"$E2E_TITLE"$'"\nentry 0: ******** BROWSE ********\nselected 0'
+  ;;
+
+install)
+  payload=${1:?payload folder missing}
+  references=${2:?screenshot folder missing}
+  e2e_machine "$machines/demo" || exit 1
+  # One level missing: the maker's folder below the editor's plug-in folder.
+  rm -rf "$(first_folder_host)"
+  e2e_place "$installer" "$driver"
+  start_and_find || exit 1
+  capture "$E2E_WORK/ready.bmp"
+  check "ready state matches its reference outside text" \
+    python3 "$screenshot_tool" compare "$E2E_WORK/ready.bmp" "$references/ready.png" ready
+  e2e_driver find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle >/dev/null
+  capture "$E2E_WORK/finished.bmp"
+  check "finished state matches its reference outside text" \
+    python3 "$screenshot_tool" compare "$E2E_WORK/finished.bmp" "$references/finished.png" finished
+  check "finished state shows the completion text" \
+    python3 "$screenshot_tool" same-area "$E2E_WORK/finished.bmp" "$references/finished.png" 270 94 500 156
+  target=$(first_folder_host)
+  check "Quillmar++.8bf byte for byte" cmp "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
+  check "Stonecarve.8bf byte for byte" cmp "$payload/STONECARVE.8BF" "$target/Stonecarve.8bf"
+  check "no other file in the folder" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
+  for root in HKCU HKLM; do
+    for key in 'Software\Quillmar\Penumbrix' 'Software\Quillmar\Ornalux'; do
+      wine reg query "$root\\$key" 2>/dev/null | tr -d '\r' >>"$E2E_WORK/values.$root"
+    done
+    check "$root: 12 portraits, 16 bouquets, 12 patterns" test \
+      "$(grep -cE '^ +(Portrait|Bouquet|Patterns)[0-9]{2} +REG_BINARY' "$E2E_WORK/values.$root")" = 40
+    expected=$(head -c 64 "$payload/PRESETS__SKETCHES%3ABIN" | od -An -v -tx1 | tr -d ' \n' | tr a-f A-F)
+    check "$root: Portrait01 holds the first 64 bytes" grep -qE "^ +Portrait01 +REG_BINARY +$expected\$" "$E2E_WORK/values.$root"
+    expected=$(tail -c 128 "$payload/PRESETS__BOUQUETS%3ABIN" | od -An -v -tx1 | tr -d ' \n' | tr a-f A-F)
+    check "$root: Bouquet16 holds the last 128 bytes" grep -qE "^ +Bouquet16 +REG_BINARY +$expected\$" "$E2E_WORK/values.$root"
+  done
+  e2e_driver find "$E2E_TITLE" click $EXIT_X $EXIT_Y >/dev/null
+  check_exit "finish ends with status 0"
+
+  # IDOK in the finished state ends the program as finish does.
+  start_and_find || exit 1
+  e2e_driver find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle command 1 >/dev/null
+  check_exit "IDOK after installing ends with status 0"
+  ;;
+
+component)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  background=$repo/resources/artwork/background.bmp
+  start_and_find || exit 1
+  e2e_driver find "$E2E_TITLE" click $CHECK_X $CHECK_Y move 10 10 settle >/dev/null
+  capture "$E2E_WORK/unticked.bmp"
+  check "unticked: the begin button's area shows the background" \
+    python3 "$screenshot_tool" same-area "$E2E_WORK/unticked.bmp" "$background" $BEGIN_AREA
+  e2e_driver find "$E2E_TITLE" command 1 settle click $BEGIN_X $BEGIN_Y settle >/dev/null
+  check "unticked: begin and IDOK install nothing" test ! -e "$(first_folder_host)/Quillmar++.8bf"
+  check "unticked: still the ready state" grep -qx 'selected 0' <<<"$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST")"
+  e2e_driver find "$E2E_TITLE" click $CHECK_X $CHECK_Y move 10 10 settle >/dev/null
+  capture "$E2E_WORK/ticked.bmp"
+  check "ticked again: the begin button is back" \
+    python3 "$screenshot_tool" differs "$E2E_WORK/ticked.bmp" "$background" $BEGIN_AREA
+  e2e_driver find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle >/dev/null
+  check "ticked again: begin installs, Stonecarve included" test -f "$(first_folder_host)/Stonecarve.8bf"
+  ;;
+
+no_folder)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  start_and_find || exit 1
+  plugins=$(dirname "$(first_folder_host)")
+  rm -rf "$plugins"
+  e2e_driver find "$E2E_TITLE" move $BEGIN_X $BEGIN_Y settle >/dev/null
+  capture "$E2E_WORK/before.bmp"
+  e2e_driver find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle >/dev/null
+  capture "$E2E_WORK/after.bmp"
+  check "begin changed nothing on the screen" python3 "$screenshot_tool" same-area "$E2E_WORK/after.bmp" \
+    "$E2E_WORK/before.bmp" 0 0 500 292
+  check "no folder was created" test ! -e "$plugins"
+  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST" visible "$E2E_FOLDER_LIST")
+  check "still ready: entry 0 selected" grep -qx 'selected 0' <<<"$out"
+  e2e_driver find "$E2E_TITLE" click $EXIT_X $EXIT_Y >/dev/null
+  check_exit "exit still works, status 0"
+  ;;
+
+held_file)
+  holder=${1:?holding program missing}
+  references=${2:?screenshot folder missing}
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  target=$(first_folder_host)
+  printf 'the old plug-in\n' >"$target/Quillmar++.8bf"
+  cp "$holder" "$E2E_WORK/holder.exe"
+  wine "$(e2e_win "$E2E_WORK/holder.exe")" \
+    'C:\Program Files\Adobe\Adobe Photoshop CS2\Plug-Ins\Quillmar\Quillmar++.8bf' \
+    "$(e2e_win "$E2E_WORK/held")" &
+  for _ in $(seq 200); do [[ -e $E2E_WORK/held ]] && break; sleep 0.1; done
+  check "the helper holds the file" test -e "$E2E_WORK/held"
+  start_and_find || exit 1
+  e2e_driver find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle >/dev/null
+  capture "$E2E_WORK/finished.bmp"
+  check "finished state outside text as after a full installation" \
+    python3 "$screenshot_tool" compare "$E2E_WORK/finished.bmp" "$references/finished.png" finished
+  check "the text is not the completion text" \
+    python3 "$screenshot_tool" differs "$E2E_WORK/finished.bmp" "$references/finished.png" 270 94 500 156
+  check "the old file is intact" test "$(cat "$target/Quillmar++.8bf")" = "the old plug-in"
+  check "no temporary file left" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
+  ;;
+
+second_instance)
+  e2e_place "$installer" "$driver"
+  start_and_find || exit 1
+  first=$E2E_INSTALLER_PID
+  timeout 30 wine 'C:\Setup\installer.exe'
+  check "a second start ends with status 0" test $? = 0
+  check "and shows no window" grep -qx 'windows 1' <<<"$(e2e_driver count "$E2E_TITLE")"
+  e2e_driver find "$E2E_TITLE" click $EXIT_X $EXIT_Y >/dev/null
+  E2E_INSTALLER_PID=$first
+  check_exit "the first ends with status 0"
+  start_and_find && echo "ok: a new start after the first has ended shows the window"
+  e2e_driver find "$E2E_TITLE" command 2 >/dev/null
+  check_exit "which ends with status 0"
+  ;;
+
+dll_planting)
+  control=${1:?control program missing}
+  uxtheme=${2:?decoy missing}
+  shlwapi=${3:?decoy missing}
+  # Native DLLs first, so that Wine would take a planted one.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;uxtheme,shlwapi=n,b"
+  plant() {
+    rm -f "$E2E_SETUP"/*.loaded
+    cp "$uxtheme" "$E2E_SETUP/uxtheme.dll"
+    cp "$shlwapi" "$E2E_SETUP/shlwapi.dll"
+  }
+  e2e_place "$control" "$driver"
+  plant
+  start_and_find || exit 1
+  e2e_driver find "$E2E_TITLE" command 2 >/dev/null
+  wait_installer
+  check "control program (no protection, SHELL32 imported) loads uxtheme.dll" test -e "$E2E_SETUP/uxtheme.loaded"
+  check "control program loads shlwapi.dll" test -e "$E2E_SETUP/shlwapi.loaded"
+
+  e2e_place "$installer" "$driver"
+  plant
+  start_and_find || exit 1
+  # The real folder picker (BROWSE is entry 0 on this machine), cancelled.
+  e2e_driver find "$E2E_TITLE" select "$E2E_FOLDER_LIST" 0 >/dev/null
+  out=$(e2e_driver find "Browse for Folder" 10000 command 2 sleep 500 find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
+  check "the picker opened and was cancelled: BROWSE selected again" grep -qx 'selected 0' <<<"$out"
+  # The web link.
+  e2e_driver find "$E2E_TITLE" click $LINK_X $LINK_Y sleep 2000 >/dev/null
+  e2e_driver find "$E2E_TITLE" click $EXIT_X $EXIT_Y >/dev/null
+  check_exit "the installer ends with status 0"
+  check "the installer loaded no planted DLL" test -z "$(ls "$E2E_SETUP"/*.loaded 2>/dev/null)"
+  ;;
+
+manifest)
+  e2e_place "$installer" "$driver"
+  out=$(e2e_driver manifest 'C:\Setup\installer.exe')
+  check "asInvoker, no UI access" grep -q '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>' <<<"$out"
+  check "supported Windows versions declared (Vista to 11)" \
+    test "$(grep -c '<supportedOS Id=' <<<"$out")" = 5
+  ;;
+
+*)
+  echo "unknown case $case_name" >&2
+  exit 2
+  ;;
+esac
+
+if ((failures)); then
+  echo "$case_name: $failures check(s) failed" >&2
+  exit 1
+fi
+echo "$case_name: all checks passed"

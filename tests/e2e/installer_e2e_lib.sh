@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Shared by the installer's end-to-end tests and the demo (sourced): a fresh
+# copy of the Wine session's template prefix, a machine fixture in it, the
+# installer and the ui-driver beside each other in a folder of drive C:.
+#
+#   e2e_prefix SESSION_DIR       makes the prefix copy ($E2E_WORK, $WINEPREFIX, $DISPLAY)
+#   e2e_machine FIXTURE_DIR      imports a machine fixture into it
+#   e2e_place INSTALLER DRIVER   copies the installer to C:\Setup\ (a downloads folder)
+#                                and the driver to C:\Driver\
+#   e2e_wine PROGRAM ARGS...     runs a Windows program in the prefix
+#   e2e_driver STEPS...          runs the ui-driver (output without CRs)
+#   e2e_start_installer          starts the installer in the background ($E2E_INSTALLER_PID)
+#   e2e_win PATH                 the Windows path of a host path (through drive Z:)
+#   e2e_cleanup                  stops the prefix's Wine server and removes the copy
+set -uo pipefail
+
+E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_TITLE="Quillmar Plugins : Installation"
+E2E_FOLDER_LIST=1033
+
+e2e_prefix() {
+  local session
+  session=$(cd "${1:?session folder}" && pwd) || return 1
+  [[ -f $session/template/system.reg ]] || { echo "no Wine session in $session" >&2; return 1; }
+  E2E_WORK=$(mktemp -d "$session/run.XXXXXX")
+  export WINEPREFIX=$E2E_WORK/prefix
+  # Hard-link the template's files, then copy the hives: Wine rewrites them.
+  cp -al "$session/template" "$WINEPREFIX"
+  local hive
+  for hive in "$session"/template/*.reg; do
+    cp --remove-destination "$hive" "$WINEPREFIX/$(basename "$hive")"
+  done
+  export WINEDEBUG=${WINEDEBUG:--all}
+  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+  DISPLAY=$(cat "$session/display")
+  export DISPLAY
+  E2E_SETUP=$WINEPREFIX/drive_c/Setup
+  mkdir -p "$E2E_SETUP"
+}
+
+e2e_machine() {
+  "$E2E_HERE/discovery_machine_setup.sh" "${1:?fixture}"
+}
+
+e2e_place() {
+  cp "${1:?installer}" "$E2E_SETUP/installer.exe"
+  mkdir -p "$WINEPREFIX/drive_c/Driver"
+  cp "${2:?driver}" "$WINEPREFIX/drive_c/Driver/ui-driver.exe"
+}
+
+e2e_wine() {
+  wine "$@"
+}
+
+e2e_driver() {
+  wine 'C:\Driver\ui-driver.exe' "$@" | tr -d '\r'
+}
+
+e2e_start_installer() {
+  wine 'C:\Setup\installer.exe' &
+  E2E_INSTALLER_PID=$!
+}
+
+e2e_win() {
+  local path=${1:?path}
+  echo "Z:${path//\//\\}"
+}
+
+e2e_cleanup() {
+  [[ -n ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null
+  if [[ -n ${E2E_KEEP:-} ]]; then
+    echo "prefix kept: $WINEPREFIX" >&2
+  elif [[ -n ${E2E_WORK:-} ]]; then
+    rm -rf "$E2E_WORK"
+  fi
+}
