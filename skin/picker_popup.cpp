@@ -122,6 +122,9 @@ plat::DWORD RunPicker(SkinValueControl* control, plat::HWND window) {
   if (frame.top < pickerHeight) py = std::int64_t{origin.y} + frame.bottom + pickerHeight;
   const plat::LPARAM corner = plat::MakeLParam(static_cast<int>(px & 0xFFFF), static_cast<int>(py & 0xFFFF));
 
+  // Reset here as well as when the popup starts: a popup that cannot be made
+  // must not hand back the previous popup's choice.
+  pickerResult = 0;
   plat::DialogBoxIndirectParamA(pickerContext->instance, dialogTemplate.words, window, PickerPopup, corner);
 
   pickerControl = nullptr;

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <new>
 
-#include "platform/user.h"
 #include "skin/blitters.h"
 #include "skin/picker_popup.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,7 @@ struct HitCase {
   int dy;
   int expected;
 };
+void PrintTo(const HitCase& c, std::ostream* out) { *out << c.name; }
 
 class LinkHitTest : public LinkTest, public ::testing::WithParamInterface<HitCase> {};
 
@@ -167,6 +169,7 @@ struct PressCase {
   int expectedVisited;
   Posts expectedPosts;
 };
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
 
 class LinkPressTest : public LinkTest, public ::testing::WithParamInterface<PressCase> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ struct DrawCase {
   FrameRule frame;
   bool label;
 };
+void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
 
 FrameRule Source(std::function<std::pair<int, int>(int, int)> where) {
   return [where](const ControlWindow&, int fx, int fy) {

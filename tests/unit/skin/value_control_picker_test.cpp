@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,7 @@ struct PickCase {
   int value;  // the value starts at 3
   Posts posted;
 };
+void PrintTo(const PickCase& c, std::ostream* out) { *out << c.name; }
 
 class PickerPickTest : public PickerTest, public ::testing::WithParamInterface<PickCase> {};
 
@@ -238,6 +241,25 @@ TEST_F(PickerTest, OnlyOnePopupOpensAtATime) {
   EXPECT_TRUE(CallsNamed(nested, "DialogBoxIndirectParamA").empty());
 }
 
+TEST_F(PickerTest, APopupThatCannotOpenChoosesNothingWhateverTheLastOneChose) {
+  SkinValueControl* picker = MakePicker(200, 9);
+  {
+    PickerDriver driver(window_, {PopupAction::kRelease, 100, 50});
+    ASSERT_EQ(window_.Dispatch(plat::WM_LBUTTONDOWN, kFrameLeft + 5, 205), 1);
+    ASSERT_EQ(picker->value, 6);
+    window_.Posted();
+  }
+  picker->value = 2;
+  // A window that does not exist cannot own a popup.
+  const auto noWindow = reinterpret_cast<plat::HWND>(static_cast<std::uintptr_t>(0xDEAD0));
+  plat::trace::Start();
+  EXPECT_EQ(picker->HandleMouse(noWindow, plat::WM_LBUTTONDOWN, 0, plat::MakeLParam(kFrameLeft, 200)), 0);
+  const Trace trace = plat::trace::Stop();
+  EXPECT_EQ(CallsNamed(trace, "DialogBoxIndirectParamA").size(), 1u);
+  EXPECT_EQ(picker->value, 2);
+  EXPECT_TRUE(window_.Posted().empty());
+}
+
 struct PickerMessageCase {
   const char* name;
   plat::UINT message;
@@ -245,6 +267,7 @@ struct PickerMessageCase {
   int result;
   Posts posted;
 };
+void PrintTo(const PickerMessageCase& c, std::ostream* out) { *out << c.name; }
 
 class PickerMessageTest : public PickerTest, public ::testing::WithParamInterface<PickerMessageCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ struct ConstructionCase {
   int maxValue;
   int notifyId;
 };
+void PrintTo(const ConstructionCase& c, std::ostream* out) { *out << c.name; }
 
 class ValueConstructionTest : public ::testing::TestWithParam<ConstructionCase> {
  protected:
@@ -127,6 +129,7 @@ struct ValueCase {
   int expectedValue;
   int expectedGet;
 };
+void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.name; }
 
 class ValueInterfaceTest : public ::testing::TestWithParam<ValueCase> {
  protected:
@@ -181,6 +184,7 @@ struct Transition {
   int result;
   Posts posted;
 };
+void PrintTo(const Transition& c, std::ostream* out) { *out << c.name; }
 
 class CheckBoxTest : public ::testing::Test {
  protected:
@@ -258,6 +262,7 @@ struct Sequence {
   int start;
   std::vector<Step> steps;
 };
+void PrintTo(const Sequence& c, std::ostream* out) { *out << c.name; }
 
 class CheckBoxSequenceTest : public CheckBoxTest, public ::testing::WithParamInterface<Sequence> {};
 
@@ -312,6 +317,7 @@ struct CounterCase {
   plat::UINT message;
   std::vector<int> values;
 };
+void PrintTo(const CounterCase& c, std::ostream* out) { *out << c.name; }
 
 class CounterTest : public ::testing::TestWithParam<CounterCase> {
  protected:
