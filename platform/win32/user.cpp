@@ -12,7 +12,9 @@ namespace {
 using win32::ToWin;
 using win32::TraceHandle;
 
-void TraceRect(const char* name, HWND window, const Rect* rect) {
+// Its arguments go unused in builds that do not trace.
+void TraceRect([[maybe_unused]] const char* name, [[maybe_unused]] HWND window,
+               [[maybe_unused]] const Rect* rect) {
   if (rect) {
     PLAT_TRACE(name, .Hex(TraceHandle(window)).Number(rect->left).Number(rect->top).Number(rect->right)
                          .Number(rect->bottom));
@@ -22,7 +24,7 @@ void TraceRect(const char* name, HWND window, const Rect* rect) {
 }
 
 // A resource name for the trace: its text, or #number.
-std::string DescribeName(const char* name) {
+[[maybe_unused]] std::string DescribeName(const char* name) {
   const auto value = reinterpret_cast<std::uintptr_t>(name);
   if ((value >> 16) != 0) return name;
   char number[16];
