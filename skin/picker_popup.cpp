@@ -62,7 +62,7 @@ void PaintPopup(plat::HWND popup) {
       // Rows below the area to repaint have nothing to show.
       if (y + kCellTop >= area.bottom) break;
       // A cell outside the strip is left as background; its number still shows.
-      if (control->strip && control->CellInStrip(n)) {
+      if (control->CellInStrip(n, kPickerCell, kPickerCell)) {
         const int srcX = kPickerCell * column;
         const int srcY = kPickerCell * row;
         const int left = x + kCellLeft;

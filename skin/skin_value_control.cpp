@@ -105,12 +105,10 @@ void SkinValueControl::DrawNow() {
   }
 }
 
-bool SkinValueControl::CellInStrip(int n) const {
+bool SkinValueControl::CellInStrip(int n, int width, int height) const {
   if (!strip || n < 0) return false;
   const std::int64_t srcX = std::int64_t{kPickerCell} * (n % 4);
   const std::int64_t srcY = std::int64_t{kPickerCell} * (n / 4);
-  const std::int64_t width = std::int64_t{frameRect.right} - frameRect.left;
-  const std::int64_t height = std::int64_t{frameRect.bottom} - frameRect.top;
   return srcX + width <= strip->width && srcY + height <= strip->height;
 }
 
@@ -138,7 +136,7 @@ void SkinValueControl::Draw(plat::HDC dc) {
 
 void SkinValueControl::DrawCell(plat::HDC dc) {
   const plat::HDC back = context->backDC;
-  if (CellInStrip(value)) {
+  if (CellInStrip(value, frameRect.right - frameRect.left, frameRect.bottom - frameRect.top)) {
     const int srcX = kPickerCell * (value % 4);
     const int srcY = kPickerCell * (value / 4);
     if (flags & ValueTransposed) {

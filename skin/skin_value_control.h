@@ -60,9 +60,9 @@ class SkinValueControl : public SkinControl {
   // ValueDataOnly). Draws nothing.
   void SetValue(int v) override;
 
-  // Whether cell n of the grid lies wholly inside the strip, for a cell the
-  // size of frameRect.
-  bool CellInStrip(int n) const;
+  // Whether a block of width x height at the corner of cell n of the grid
+  // lies wholly inside the strip.
+  bool CellInStrip(int n, int width, int height) const;
   // Where the label is drawn.
   int LabelX() const { return frameRect.left + labelDx; }
   int LabelY() const { return frameRect.top - labelRise; }
