@@ -9,7 +9,7 @@
 
 namespace {
 
-void RestrictDllLoading() {
+[[maybe_unused]] void RestrictDllLoading() {
   // Later DLL loads search the system folder only; where the system lacks
   // that, at least the current folder is taken out of the search.
   if (!plat::SetDefaultDllDirectories(plat::LOAD_LIBRARY_SEARCH_SYSTEM32)) plat::SetDllDirectoryA("");

@@ -208,6 +208,11 @@ std::string RemoteWindow::Title() const {
 }
 
 bool RemoteWindow::MouseMove(int x, int y) const {
+  // The pointer itself goes there too: the system sends mouse moves of its
+  // own (after a repaint, for instance), and one from elsewhere between a
+  // press and its release would cancel a button's click.
+  POINT screen{x, y};
+  if (::ClientToScreen(Win(window_), &screen)) ::SetCursorPos(screen.x, screen.y);
   return Send(Win(window_), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
 }
 

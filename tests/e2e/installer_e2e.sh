@@ -63,9 +63,18 @@ first_folder_host() {  # the demo's first folder, as the installer lists it, on 
   echo "$WINEPREFIX/drive_c/Program Files/Adobe/Adobe Photoshop CS2/Plug-Ins/Quillmar"
 }
 
+drive() {  # runs driver steps; their output goes to the log, a failed step fails the case
+  local out status
+  out=$(e2e_driver "$@")
+  status=$?
+  sed 's/^/  driver: /' <<<"$out"
+  ((status == 0)) || fail "driver steps failed: $*"
+  return $status
+}
+
 start_and_find() {
   e2e_start_installer
-  e2e_driver find "$E2E_TITLE" >/dev/null || { fail "the installer window did not appear"; return 1; }
+  drive find "$E2E_TITLE" || { fail "the installer window did not appear"; return 1; }
 }
 
 wait_installer() {  # the installer's exit status, or 124 after 30 s
@@ -84,7 +93,7 @@ check_exit() {  # the installer ended, with status 0
 }
 
 capture() {  # capture HOST-PATH
-  e2e_driver find "$E2E_TITLE" settle capture "$(e2e_win "$1")" >/dev/null
+  drive find "$E2E_TITLE" settle capture "$(e2e_win "$1")"
 }
 
 case $case_name in
@@ -103,7 +112,7 @@ folder_list)
   read -r _ _ cx cy _ <<<"$(grep '^client origin' <<<"$out")"
   check "window centred (within one pixel)" test $((2 * cx + 500 - 1024)) -ge -2 -a $((2 * cx + 500 - 1024)) -le 2 \
     -a $((2 * cy + 292 - 768)) -ge -2 -a $((2 * cy + 292 - 768)) -le 2
-  e2e_driver find "$E2E_TITLE" click $EXIT_X $EXIT_Y >/dev/null
+  drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
   check_exit "exit button ends with status 0"
 
   wineserver -k; e2e_cleanup; e2e_prefix "$session"
@@ -125,7 +134,7 @@ install)
   capture "$E2E_WORK/ready.bmp"
   check "ready state matches its reference outside text" \
     python3 "$screenshot_tool" compare "$E2E_WORK/ready.bmp" "$references/ready.png" ready
-  e2e_driver find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle >/dev/null
+  drive find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle
   capture "$E2E_WORK/finished.bmp"
   check "finished state matches its reference outside text" \
     python3 "$screenshot_tool" compare "$E2E_WORK/finished.bmp" "$references/finished.png" finished
@@ -146,12 +155,12 @@ install)
     expected=$(tail -c 128 "$payload/PRESETS__BOUQUETS%3ABIN" | od -An -v -tx1 | tr -d ' \n' | tr a-f A-F)
     check "$root: Bouquet16 holds the last 128 bytes" grep -qE "^ +Bouquet16 +REG_BINARY +$expected\$" "$E2E_WORK/values.$root"
   done
-  e2e_driver find "$E2E_TITLE" click $EXIT_X $EXIT_Y >/dev/null
+  drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
   check_exit "finish ends with status 0"
 
   # IDOK in the finished state ends the program as finish does.
   start_and_find || exit 1
-  e2e_driver find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle command 1 >/dev/null
+  drive find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle command 1
   check_exit "IDOK after installing ends with status 0"
   ;;
 
@@ -160,18 +169,18 @@ component)
   e2e_place "$installer" "$driver"
   background=$repo/resources/artwork/background.bmp
   start_and_find || exit 1
-  e2e_driver find "$E2E_TITLE" click $CHECK_X $CHECK_Y move 10 10 settle >/dev/null
+  drive find "$E2E_TITLE" click $CHECK_X $CHECK_Y move 10 10 settle
   capture "$E2E_WORK/unticked.bmp"
   check "unticked: the begin button's area shows the background" \
     python3 "$screenshot_tool" same-area "$E2E_WORK/unticked.bmp" "$background" $BEGIN_AREA
-  e2e_driver find "$E2E_TITLE" command 1 settle click $BEGIN_X $BEGIN_Y settle >/dev/null
+  drive find "$E2E_TITLE" command 1 settle click $BEGIN_X $BEGIN_Y settle
   check "unticked: begin and IDOK install nothing" test ! -e "$(first_folder_host)/Quillmar++.8bf"
   check "unticked: still the ready state" grep -qx 'selected 0' <<<"$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST")"
-  e2e_driver find "$E2E_TITLE" click $CHECK_X $CHECK_Y move 10 10 settle >/dev/null
+  drive find "$E2E_TITLE" click $CHECK_X $CHECK_Y move 10 10 settle
   capture "$E2E_WORK/ticked.bmp"
   check "ticked again: the begin button is back" \
     python3 "$screenshot_tool" differs "$E2E_WORK/ticked.bmp" "$background" $BEGIN_AREA
-  e2e_driver find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle >/dev/null
+  drive find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle
   check "ticked again: begin installs, Stonecarve included" test -f "$(first_folder_host)/Stonecarve.8bf"
   ;;
 
@@ -181,16 +190,16 @@ no_folder)
   start_and_find || exit 1
   plugins=$(dirname "$(first_folder_host)")
   rm -rf "$plugins"
-  e2e_driver find "$E2E_TITLE" move $BEGIN_X $BEGIN_Y settle >/dev/null
+  drive find "$E2E_TITLE" move $BEGIN_X $BEGIN_Y settle
   capture "$E2E_WORK/before.bmp"
-  e2e_driver find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle >/dev/null
+  drive find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle
   capture "$E2E_WORK/after.bmp"
   check "begin changed nothing on the screen" python3 "$screenshot_tool" same-area "$E2E_WORK/after.bmp" \
     "$E2E_WORK/before.bmp" 0 0 500 292
   check "no folder was created" test ! -e "$plugins"
   out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST" visible "$E2E_FOLDER_LIST")
   check "still ready: entry 0 selected" grep -qx 'selected 0' <<<"$out"
-  e2e_driver find "$E2E_TITLE" click $EXIT_X $EXIT_Y >/dev/null
+  drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
   check_exit "exit still works, status 0"
   ;;
 
@@ -208,7 +217,7 @@ held_file)
   for _ in $(seq 200); do [[ -e $E2E_WORK/held ]] && break; sleep 0.1; done
   check "the helper holds the file" test -e "$E2E_WORK/held"
   start_and_find || exit 1
-  e2e_driver find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle >/dev/null
+  drive find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle
   capture "$E2E_WORK/finished.bmp"
   check "finished state outside text as after a full installation" \
     python3 "$screenshot_tool" compare "$E2E_WORK/finished.bmp" "$references/finished.png" finished
@@ -225,11 +234,11 @@ second_instance)
   timeout 30 wine 'C:\Setup\installer.exe'
   check "a second start ends with status 0" test $? = 0
   check "and shows no window" grep -qx 'windows 1' <<<"$(e2e_driver count "$E2E_TITLE")"
-  e2e_driver find "$E2E_TITLE" click $EXIT_X $EXIT_Y >/dev/null
+  drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
   E2E_INSTALLER_PID=$first
   check_exit "the first ends with status 0"
   start_and_find && echo "ok: a new start after the first has ended shows the window"
-  e2e_driver find "$E2E_TITLE" command 2 >/dev/null
+  drive find "$E2E_TITLE" command 2
   check_exit "which ends with status 0"
   ;;
 
@@ -247,7 +256,7 @@ dll_planting)
   e2e_place "$control" "$driver"
   plant
   start_and_find || exit 1
-  e2e_driver find "$E2E_TITLE" command 2 >/dev/null
+  drive find "$E2E_TITLE" command 2
   wait_installer
   check "control program (no protection, SHELL32 imported) loads uxtheme.dll" test -e "$E2E_SETUP/uxtheme.loaded"
   check "control program loads shlwapi.dll" test -e "$E2E_SETUP/shlwapi.loaded"
@@ -256,12 +265,12 @@ dll_planting)
   plant
   start_and_find || exit 1
   # The real folder picker (BROWSE is entry 0 on this machine), cancelled.
-  e2e_driver find "$E2E_TITLE" select "$E2E_FOLDER_LIST" 0 >/dev/null
+  drive find "$E2E_TITLE" select "$E2E_FOLDER_LIST" 0
   out=$(e2e_driver find "Browse for Folder" 10000 command 2 sleep 500 find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
   check "the picker opened and was cancelled: BROWSE selected again" grep -qx 'selected 0' <<<"$out"
   # The web link.
-  e2e_driver find "$E2E_TITLE" click $LINK_X $LINK_Y sleep 2000 >/dev/null
-  e2e_driver find "$E2E_TITLE" click $EXIT_X $EXIT_Y >/dev/null
+  drive find "$E2E_TITLE" click $LINK_X $LINK_Y sleep 2000
+  drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
   check_exit "the installer ends with status 0"
   check "the installer loaded no planted DLL" test -z "$(ls "$E2E_SETUP"/*.loaded 2>/dev/null)"
   ;;
