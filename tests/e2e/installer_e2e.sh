@@ -101,13 +101,14 @@ folder_list)
   e2e_machine "$machines/demo" || exit 1
   e2e_place "$installer" "$driver"
   start_and_find || exit 1
-  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST" client)
+  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST" client visible 1034)
   { iconv -f WINDOWS-1252 -t UTF-8 "$machines/demo/expected.txt" | tr -d '\r' | grep -v '^$'
     echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
   grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
   check "demo: the fixture's folders in order, BROWSE last" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
   check "demo: entry 0 selected" grep -qx 'selected 0' <<<"$out"
   check "client area 500 x 292" grep -qx 'client 500 x 292' <<<"$out"
+  check "the focus button 1034 is hidden" grep -qx 'visible 1034 0' <<<"$out"
   # The window stays where the system centred it on the 1024 x 768 display.
   read -r _ _ cx cy _ <<<"$(grep '^client origin' <<<"$out")"
   check "window centred (within one pixel)" test $((2 * cx + 500 - 1024)) -ge -2 -a $((2 * cx + 500 - 1024)) -le 2 \
