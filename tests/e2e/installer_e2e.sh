@@ -92,8 +92,18 @@ check_exit() {  # the installer ended, with status 0
   check "$1 (status $status)" test "$status" = 0
 }
 
-capture() {  # capture HOST-PATH
+capture() {  # capture HOST-PATH: the client area once two captures in a row agree
+  # A repaint under load can still be on its way after a settle; the picture
+  # is taken when it has stopped changing (at most eight tries).
   drive find "$E2E_TITLE" settle capture "$(e2e_win "$1")"
+  for _ in 1 2 3 4 5 6 7 8; do
+    drive find "$E2E_TITLE" settle capture "$(e2e_win "$1.again")"
+    if cmp -s "$1" "$1.again"; then
+      rm -f "$1.again"
+      return
+    fi
+    mv "$1.again" "$1"
+  done
 }
 
 case $case_name in
