@@ -1,8 +1,8 @@
 #include "platform/files.h"
 
-#include <cstdio>
 #include <cstring>
 
+#include "platform/file_stream.h"
 #include "platform/portable/drives.h"
 #include "platform/trace_record.h"
 
@@ -30,10 +30,6 @@ BOOL SetCurrentDirectoryA(const char* path) {
   return kTrue;
 }
 
-struct ReadFile {
-  std::FILE* stream;
-};
-
 ReadFile* OpenFileForReading(const char* path) {
   PLAT_TRACE("OpenFileForReading", .Text(path));
   if (!path || std::strlen(path) >= kMaxPath) return nullptr;
@@ -42,20 +38,7 @@ ReadFile* OpenFileForReading(const char* path) {
   if (!portable::Normalise(path, &normalised) || portable::Lookup(normalised, &host) != portable::EntryKind::File) {
     return nullptr;
   }
-  std::FILE* stream = std::fopen(host.c_str(), "rb");
-  if (!stream) return nullptr;
-  return new ReadFile{stream};
-}
-
-int ReadByte(ReadFile* file) {
-  const int ch = std::fgetc(file->stream);
-  return ch == EOF ? -1 : ch;
-}
-
-void CloseFile(ReadFile* file) {
-  if (!file) return;
-  std::fclose(file->stream);
-  delete file;
+  return OpenStreamForReading(host.c_str());
 }
 
 }  // namespace plat

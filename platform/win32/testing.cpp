@@ -4,38 +4,9 @@
 
 #include <string>
 
+#include "platform/win32/testing_process.h"
+
 namespace plat::testing {
-namespace {
-
-// Wine shows the host's root as drive Z:, so a host path /a/b is Z:\a\b.
-std::string HostToWindows(const char* hostPath) {
-  std::string path = hostPath;
-  if (!path.empty() && path[0] == '/') path = "Z:" + path;
-  for (char& ch : path) {
-    if (ch == '/') ch = '\\';
-  }
-  return path;
-}
-
-bool RunAndWait(std::string commandLine, std::string* error) {
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process)) {
-    if (error) *error = "cannot start: " + commandLine;
-    return false;
-  }
-  ::WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD exitCode = 1;
-  ::GetExitCodeProcess(process.hProcess, &exitCode);
-  ::CloseHandle(process.hThread);
-  ::CloseHandle(process.hProcess);
-  if (exitCode != 0 && error) *error = "failed with status " + std::to_string(exitCode) + ": " + commandLine;
-  return exitCode == 0;
-}
-
-}  // namespace
 
 bool IsPortableBackend() { return false; }
 

@@ -2,21 +2,9 @@
 
 #include <windows.h>
 
+#include "platform/win32/testing_process.h"
+
 namespace plat::testing {
-namespace {
-
-// Wine shows the host's root as drive Z:.
-std::string HostToWindows(const char* hostPath) {
-  std::string path;
-  if (hostPath[0] == '/') path = "Z:";
-  path += hostPath;
-  for (char& ch : path) {
-    if (ch == '/') ch = '\\';
-  }
-  return path;
-}
-
-}  // namespace
 
 bool HeldFile::Hold(const char* windowsPath, const char* helperProgram, std::string* error) {
   Release();
