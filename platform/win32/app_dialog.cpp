@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/trace_record.h"
+#include "platform/win32/dialog_adapter.h"
 #include "platform/win32/gdi_handles.h"
 
 namespace plat {
@@ -12,22 +13,6 @@ namespace {
 
 using win32::ToWin;
 using win32::TraceHandle;
-
-// The procedure of the dialog being created: bound to its window at the
-// window's first message (WM_SETFONT comes before WM_INITDIALOG), kept in
-// the dialog's user slot from then on.
-DLGPROC g_pendingProcedure = nullptr;
-
-INT_PTR CALLBACK Forward(::HWND dialog, ::UINT message, ::WPARAM wParam, ::LPARAM lParam) {
-  auto procedure = reinterpret_cast<DLGPROC>(::GetWindowLongPtrA(dialog, DWLP_USER));
-  if (!procedure && g_pendingProcedure) {
-    procedure = g_pendingProcedure;
-    g_pendingProcedure = nullptr;
-    ::SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(procedure));
-  }
-  if (!procedure) return FALSE;
-  return procedure(reinterpret_cast<HWND>(dialog), message, wParam, lParam);
-}
 
 [[maybe_unused]] std::string DescribeName(const char* name) {
   if (IS_INTRESOURCE(name)) return "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name));
@@ -39,18 +24,17 @@ INT_PTR CALLBACK Forward(::HWND dialog, ::UINT message, ::WPARAM wParam, ::LPARA
 INT_PTR DialogBoxParamA(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC procedure,
                         LPARAM initParam) {
   PLAT_TRACE("DialogBoxParamA", .Text(DescribeName(templateName).c_str()).Hex(TraceHandle(owner)));
-  g_pendingProcedure = procedure;
-  const INT_PTR result = ::DialogBoxParamA(ToWin(instance), templateName, ToWin(owner), Forward, initParam);
-  g_pendingProcedure = nullptr;
-  return result;
+  win32::PendingDialogProcedure pending(procedure);
+  return ::DialogBoxParamA(ToWin(instance), templateName, ToWin(owner), procedure ? win32::DialogAdapter : nullptr,
+                           initParam);
 }
 
 HWND CreateDialogParamA(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC procedure,
                         LPARAM initParam) {
   PLAT_TRACE("CreateDialogParamA", .Text(DescribeName(templateName).c_str()).Hex(TraceHandle(owner)));
-  g_pendingProcedure = procedure;
-  ::HWND dialog = ::CreateDialogParamA(ToWin(instance), templateName, ToWin(owner), Forward, initParam);
-  g_pendingProcedure = nullptr;
+  win32::PendingDialogProcedure pending(procedure);
+  ::HWND dialog = ::CreateDialogParamA(ToWin(instance), templateName, ToWin(owner),
+                                       procedure ? win32::DialogAdapter : nullptr, initParam);
   return reinterpret_cast<HWND>(dialog);
 }
 
