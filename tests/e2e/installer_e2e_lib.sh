@@ -3,7 +3,8 @@
 # copy of the Wine session's template prefix, a machine fixture in it, the
 # installer and the ui-driver beside each other in a folder of drive C:.
 #
-#   e2e_prefix SESSION_DIR       makes the prefix copy ($E2E_WORK, $WINEPREFIX, $DISPLAY)
+#   e2e_prefix SESSION_DIR       makes the prefix copy and a display of its own
+#                                ($E2E_WORK, $WINEPREFIX, $DISPLAY)
 #   e2e_machine FIXTURE_DIR      imports a machine fixture into it
 #   e2e_place INSTALLER DRIVER   copies the installer to C:\Setup\ (a downloads folder)
 #                                and the driver to C:\Driver\
@@ -15,25 +16,16 @@
 set -uo pipefail
 
 E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$E2E_HERE/../../tools/wine/lib.sh"
 E2E_TITLE="Quillmar Plugins : Installation"
 E2E_FOLDER_LIST=1033
 
 e2e_prefix() {
   local session
   session=$(cd "${1:?session folder}" && pwd) || return 1
-  [[ -f $session/template/system.reg ]] || { echo "no Wine session in $session" >&2; return 1; }
   E2E_WORK=$(mktemp -d "$session/run.XXXXXX")
-  export WINEPREFIX=$E2E_WORK/prefix
-  # Hard-link the template's files, then copy the hives: Wine rewrites them.
-  cp -al "$session/template" "$WINEPREFIX"
-  local hive
-  for hive in "$session"/template/*.reg; do
-    cp --remove-destination "$hive" "$WINEPREFIX/$(basename "$hive")"
-  done
-  export WINEDEBUG=${WINEDEBUG:--all}
-  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-  DISPLAY=$(cat "$session/display")
-  export DISPLAY
+  wine_prefix_copy "$session" "$E2E_WORK" || return 1
+  wine_display_start "$E2E_WORK" || return 1
   E2E_SETUP=$WINEPREFIX/drive_c/Setup
   mkdir -p "$E2E_SETUP"
 }
@@ -68,6 +60,7 @@ e2e_win() {
 
 e2e_cleanup() {
   [[ -n ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null
+  [[ -n ${E2E_WORK:-} ]] && wine_display_stop "$E2E_WORK"
   if [[ -n ${E2E_KEEP:-} ]]; then
     echo "prefix kept: $WINEPREFIX" >&2
   elif [[ -n ${E2E_WORK:-} ]]; then

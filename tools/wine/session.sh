@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# One Wine session for a test run: a virtual display and a template prefix.
-#   session.sh start DIR   boots a new template prefix in DIR/template and
-#                          starts Xvfb on a free display (number in DIR/display)
-#   session.sh stop DIR    stops what `start` started, by process id
-# Nothing of an earlier run is reused: start always makes both anew.
+# One Wine session for a test run: a template prefix booted once.
+#   session.sh start DIR   boots a new template prefix in DIR/template
+#   session.sh stop DIR    stops what `start` started and removes the copies
+# Nothing of an earlier run is reused: start always makes the template anew.
+# Each program run (run.sh, the end-to-end tests) copies the template and
+# starts a display of its own.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 action=${1:?usage: session.sh start|stop DIR}
 dir=${2:?usage: session.sh start|stop DIR}
@@ -13,16 +15,7 @@ stop_session() {
   if [[ -f $dir/template/system.reg ]]; then
     WINEPREFIX=$dir/template wineserver -k 2>/dev/null || true
   fi
-  if [[ -f $dir/xvfb.pid ]]; then
-    local pid
-    pid=$(cat "$dir/xvfb.pid")
-    # Only the Xvfb this session started.
-    if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null && grep -q Xvfb "/proc/$pid/cmdline" 2>/dev/null; then
-      kill "$pid" 2>/dev/null || true
-      for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    fi
-    rm -f "$dir/xvfb.pid"
-  fi
+  wine_display_stop "$dir"
 }
 
 case $action in
@@ -30,19 +23,14 @@ case $action in
     stop_session
     rm -rf "$dir"
     mkdir -p "$dir"
-    # Xvfb picks a free display itself and writes its number to fd 3.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
-    echo $! >"$dir/xvfb.pid"
-    for _ in $(seq 100); do [[ -s $dir/display ]] && break; sleep 0.1; done
-    [[ -s $dir/display ]] || { echo "Xvfb did not start" >&2; cat "$dir/xvfb.log" >&2; exit 1; }
-    display=:$(tr -d '[:space:]' <"$dir/display")
-    echo "$display" >"$dir/display"
-    export WINEPREFIX=$dir/template WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=$display
+    wine_display_start "$dir"
+    export WINEPREFIX=$dir/template WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     wineboot -i >"$dir/wineboot.log" 2>&1
     # Let the server write the hives and go before copies are made.
     wineserver -w
+    wine_display_stop "$dir"
     [[ -f $WINEPREFIX/system.reg ]] || { echo "wineboot made no prefix" >&2; cat "$dir/wineboot.log" >&2; exit 1; }
-    echo "Wine session ready: template $WINEPREFIX, display $display"
+    echo "Wine session ready: template $WINEPREFIX"
     ;;
   stop)
     stop_session
