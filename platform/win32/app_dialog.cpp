@@ -15,7 +15,12 @@ using win32::ToWin;
 using win32::TraceHandle;
 
 [[maybe_unused]] std::string DescribeName(const char* name) {
-  if (IS_INTRESOURCE(name)) return "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name));
+  if (IS_INTRESOURCE(name)) {
+    // Built in two steps: g++ 12 warns falsely (-Wrestrict) on "#" + string.
+    std::string text = "#";
+    text += std::to_string(reinterpret_cast<std::uintptr_t>(name));
+    return text;
+  }
   return name;
 }
 
