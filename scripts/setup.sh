@@ -5,7 +5,7 @@ set -euo pipefail
 
 installer_packages=(
   cmake g++ make git python3
-  libgtest-dev googletest
+  libgtest-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   wine wine64 xvfb
   clang libclang-rt-14-dev
