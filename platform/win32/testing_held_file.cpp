@@ -22,23 +22,16 @@ bool HeldFile::Hold(const char* windowsPath, const char* helperProgram, std::str
   commandLine += "\" \"";
   commandLine += ready;
   commandLine += "\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
-    if (error) *error = "cannot start: " + commandLine;
-    return false;
-  }
-  ::CloseHandle(process.hThread);
-  holder_ = process.hProcess;
+  HANDLE process = StartProcess(commandLine, error);
+  if (!process) return false;
+  holder_ = process;
   // The helper says that it holds the file by creating the ready file.
   for (int waited = 0; waited < 300; ++waited) {
     if (::GetFileAttributesA(ready) != INVALID_FILE_ATTRIBUTES) {
       ::DeleteFileA(ready);
       return true;
     }
-    if (::WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0) break;
+    if (::WaitForSingleObject(process, 100) == WAIT_OBJECT_0) break;
   }
   if (error) {
     *error = "the helper did not hold ";

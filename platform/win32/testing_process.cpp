@@ -14,20 +14,26 @@ std::string HostToWindows(const char* hostPath) {
   return path;
 }
 
-bool RunAndWait(std::string commandLine, std::string* error) {
+void* StartProcess(std::string commandLine, std::string* error) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process)) {
     if (error) *error = "cannot start: " + commandLine;
-    return false;
+    return nullptr;
   }
-  ::WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD exitCode = 1;
-  ::GetExitCodeProcess(process.hProcess, &exitCode);
   ::CloseHandle(process.hThread);
-  ::CloseHandle(process.hProcess);
+  return process.hProcess;
+}
+
+bool RunAndWait(std::string commandLine, std::string* error) {
+  HANDLE process = StartProcess(commandLine, error);
+  if (!process) return false;
+  ::WaitForSingleObject(process, INFINITE);
+  DWORD exitCode = 1;
+  ::GetExitCodeProcess(process, &exitCode);
+  ::CloseHandle(process);
   if (exitCode != 0 && error) *error = "failed with status " + std::to_string(exitCode) + ": " + commandLine;
   return exitCode == 0;
 }
