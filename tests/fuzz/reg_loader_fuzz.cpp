@@ -50,11 +50,17 @@ DWORD CheckValues(HKEY key) {
     Status status = RegEnumValueA(key, index, name.data(), &nameLength, nullptr, &type, data.data(), &size);
     if (status == ERROR_NO_MORE_ITEMS) break;
     if (status == ERROR_MORE_DATA) {
-      // Value names are unbounded here; the data's size was reported.
+      // Value names are unbounded here. A name that doesn't fit leaves the
+      // data's size unreported, so the size is asked for with room for the
+      // name, then the value read with room for both.
       name.resize(64 * 1024);
-      data.resize(size > 256 ? size + 1 : 257);
       nameLength = static_cast<DWORD>(name.size());
-      size = static_cast<DWORD>(data.size() - 1);
+      DWORD needed = 0;
+      REQUIRE(RegEnumValueA(key, index, name.data(), &nameLength, nullptr, &type, nullptr, &needed) ==
+              ERROR_SUCCESS);
+      data.resize(needed + 1);
+      nameLength = static_cast<DWORD>(name.size());
+      size = needed;
       status = RegEnumValueA(key, index, name.data(), &nameLength, nullptr, &type, data.data(), &size);
     }
     REQUIRE(status == ERROR_SUCCESS);
