@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_writing.h"
 #include "platform/portable/code_page_1252.h"
 #include "platform/portable/machine.h"
 
@@ -110,6 +111,21 @@ bool ResolveExisting(const char* windowsPath, std::string* hostPath) {
   if (Lookup(path, &found) == EntryKind::Missing) return false;
   if (hostPath) *hostPath = found;
   return true;
+}
+
+Status ResolveFileToCreate(const WindowsPath& path, std::string* hostPath) {
+  if (path.folderOnly || path.names.empty()) return ERROR_INVALID_NAME;
+  WindowsPath parent = path;
+  parent.names.pop_back();
+  parent.folderOnly = true;
+  std::string folder;
+  if (Lookup(parent, &folder) != EntryKind::Folder) return ERROR_PATH_NOT_FOUND;
+  const std::string& name = path.names.back();
+  if (!IsValidFileName(name)) return ERROR_INVALID_NAME;
+  std::string hostName = FindEntry(folder, name);
+  if (hostName.empty()) hostName = cp1252::ToUtf8(name);
+  *hostPath = folder + "/" + hostName;
+  return ERROR_SUCCESS;
 }
 
 }  // namespace plat::portable

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/portable/windows_path.h"
+#include "platform/types.h"
 
 namespace plat::portable {
 
@@ -32,5 +33,12 @@ std::string FindEntry(const std::string& hostFolder, std::string_view name);
 // Looks a normalised path up, name by name. *hostPath receives the host path
 // of what was found.
 EntryKind Lookup(const WindowsPath& path, std::string* hostPath);
+
+// Where a file to create or replace goes: its folder must exist; the last
+// name is matched to an existing entry without regard to case (whose host
+// spelling is then kept), else taken as written. The status is
+// ERROR_INVALID_NAME for a path that names no file or a name Windows
+// forbids, ERROR_PATH_NOT_FOUND for a missing folder, else ERROR_SUCCESS.
+Status ResolveFileToCreate(const WindowsPath& path, std::string* hostPath);
 
 }  // namespace plat::portable

@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/portable/code_page_1252.h"
 #include "platform/portable/drives.h"
 #include "platform/portable/file_faults.h"
 #include "platform/portable/last_error.h"
@@ -82,9 +81,7 @@ DWORD FromErrno(int error) {
   }
 }
 
-// Where a path to create or replace goes: its folder must exist; the last
-// name is matched to an existing entry without regard to case (whose host
-// spelling is then kept), else taken as written.
+// Where a path to create or replace goes, and what is there now.
 struct Target {
   std::string hostPath;
   EntryKind kind = EntryKind::Missing;
@@ -95,17 +92,8 @@ DWORD ResolveTarget(const char* windowsPath, Target* target) {
   if (std::strlen(windowsPath) >= kMaxPath) return ERROR_FILENAME_EXCED_RANGE;
   portable::WindowsPath path;
   if (!portable::Normalise(windowsPath, &path)) return ERROR_INVALID_NAME;
-  if (path.folderOnly || path.names.empty()) return ERROR_INVALID_NAME;
-  portable::WindowsPath parent = path;
-  parent.names.pop_back();
-  parent.folderOnly = true;
-  std::string folder;
-  if (portable::Lookup(parent, &folder) != EntryKind::Folder) return ERROR_PATH_NOT_FOUND;
-  const std::string& name = path.names.back();
-  if (!portable::IsValidFileName(name)) return ERROR_INVALID_NAME;
-  std::string hostName = portable::FindEntry(folder, name);
-  if (hostName.empty()) hostName = portable::cp1252::ToUtf8(name);
-  target->hostPath = folder + "/" + hostName;
+  const Status status = portable::ResolveFileToCreate(path, &target->hostPath);
+  if (status != ERROR_SUCCESS) return static_cast<DWORD>(status);
   target->kind = portable::HostEntryKind(target->hostPath);
   return ERROR_SUCCESS;
 }

@@ -49,17 +49,11 @@ bool CreateFolder(const char* windowsPath) {
 // As CreateFileA with CREATE_ALWAYS: the folder must exist already.
 bool WriteWholeFile(const char* windowsPath, const void* bytes, std::size_t size) {
   portable::WindowsPath path;
-  if (!windowsPath || !portable::Normalise(windowsPath, &path) || path.folderOnly || path.names.empty()) return false;
-  portable::WindowsPath parent = path;
-  parent.names.pop_back();
-  parent.folderOnly = true;
-  std::string folder;
-  if (portable::Lookup(parent, &folder) != EntryKind::Folder) return false;
-  const std::string& name = path.names.back();
-  if (!portable::IsValidFileName(name)) return false;
-  std::string hostName = portable::FindEntry(folder, name);
-  if (hostName.empty()) hostName = portable::cp1252::ToUtf8(name);
-  const std::string hostPath = folder + "/" + hostName;
+  std::string hostPath;
+  if (!windowsPath || !portable::Normalise(windowsPath, &path) ||
+      portable::ResolveFileToCreate(path, &hostPath) != ERROR_SUCCESS) {
+    return false;
+  }
   if (portable::HostEntryKind(hostPath) == EntryKind::Folder) return false;
   std::ofstream out(hostPath, std::ios::binary | std::ios::trunc);
   if (!out) return false;
