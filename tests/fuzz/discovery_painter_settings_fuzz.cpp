@@ -7,34 +7,18 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 
 #include "discovery/app_lookups.h"
 #include "discovery/candidate_list.h"
 #include "platform/portable/machine.h"
+#include "tests/fuzz/fuzz_machine.h"
 
 namespace {
 
-// Drives C: and D: in a temporary folder, with a few folders that records
-// may name, made once per process.
+// Drives C: and D: with a few folders that records may name, made once.
 std::filesystem::path MachineRoot() {
-  static const std::filesystem::path root = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "painter-fuzz.XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    const std::filesystem::path path = pattern;
-    static std::string made;
-    made = pattern;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(made, ignored);
-    });
-    for (const char* folder : {"c/Painter", "d/Plugins", "d/Quillmar", "d/A/B"}) {
-      std::filesystem::create_directories(path / folder);
-    }
-    plat::portable::MapDrive('C', (path / "c").string());
-    plat::portable::MapDrive('D', (path / "d").string());
-    return path;
-  }();
+  static const std::filesystem::path root =
+      MakeFuzzMachine("painter-fuzz", {"c/Painter", "d/Plugins", "d/Quillmar", "d/A/B"});
   return root;
 }
 

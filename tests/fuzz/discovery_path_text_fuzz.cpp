@@ -7,12 +7,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "discovery/candidate_list.h"
 #include "discovery/path_buffer.h"
 #include "discovery/path_text.h"
 #include "platform/portable/machine.h"
+#include "tests/fuzz/fuzz_machine.h"
 
 namespace {
 
@@ -24,23 +24,8 @@ void Check(bool condition) {
 
 // Drive C: with a few folders for AddCandidate's probe, made once.
 void PrepareMachine() {
-  static const bool ready = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "path-text-fuzz.XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    const std::filesystem::path root = pattern;
-    static std::string made;
-    made = pattern;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(made, ignored);
-    });
-    for (const char* folder : {"c/App/Plug-ins/Quillmar", "c/Quilts/igrafx", "c/a"}) {
-      std::filesystem::create_directories(root / folder);
-    }
-    plat::portable::MapDrive('C', (root / "c").string());
-    return true;
-  }();
-  (void)ready;
+  static const std::filesystem::path root =
+      MakeFuzzMachine("path-text-fuzz", {"c/App/Plug-ins/Quillmar", "c/Quilts/igrafx", "c/a"});
 }
 
 // The input's text up to its first NUL, at most 399 bytes, in a 400-byte buffer.

@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "discovery/app_lookups.h"
 #include "discovery/candidate_list.h"
 #include "discovery/path_buffer.h"
 #include "platform/portable/machine.h"
+#include "tests/fuzz/fuzz_machine.h"
 
 namespace {
 
@@ -25,23 +25,8 @@ void Check(bool condition) {
 
 // Drive C: with folders that the fuzzer's paths can reach, made once.
 void PrepareMachine() {
-  static const bool ready = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "registry-fuzz.XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    static std::string made;
-    made = pattern;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(made, ignored);
-    });
-    const std::filesystem::path root = pattern;
-    for (const char* folder : {"c/Ed/Plug-ins/Quillmar", "c/Ed/plugin", "c/Apps/igrafx/Plugins", "c/P"}) {
-      std::filesystem::create_directories(root / folder);
-    }
-    plat::portable::MapDrive('C', (root / "c").string());
-    return true;
-  }();
-  (void)ready;
+  static const std::filesystem::path root =
+      MakeFuzzMachine("registry-fuzz", {"c/Ed/Plug-ins/Quillmar", "c/Ed/plugin", "c/Apps/igrafx/Plugins", "c/P"});
 }
 
 }  // namespace
