@@ -7,7 +7,7 @@ installer_packages=(
   cmake g++ make git python3
   libgtest-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-  wine wine64 xvfb
+  wine wine64 xvfb xdotool locales
   clang libclang-rt-14-dev
 )
 
@@ -23,4 +23,15 @@ if ((${#missing[@]})); then
   apt_wait=(-o DPkg::Lock::Timeout=900)
   "${sudo_cmd[@]}" apt-get "${apt_wait[@]}" update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get "${apt_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The Japanese-locale tests run Wine with LC_ALL=ja_JP.UTF-8 (ANSI code page
+# 932); Wine makes files with such names only when glibc has the locale.
+if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
+  echo "Generating the ja_JP.UTF-8 locale"
+  sudo_cmd=()
+  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" sed -i 's/^# *\(ja_JP\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^ja_JP\.UTF-8 UTF-8' /etc/locale.gen || echo 'ja_JP.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  "${sudo_cmd[@]}" locale-gen >/dev/null
 fi
