@@ -3,6 +3,7 @@
 #include "app/installer_dialog.h"
 #include "app/installer_state.h"
 #include "app/maker_url.h"
+#include "app/web_address.h"
 #include "discovery/work_path.h"
 #include "platform/app_shell.h"
 #include "platform/files.h"
@@ -98,8 +99,11 @@ void OnNotify(plat::HWND dialog, plat::WPARAM notifyId) {
       plat::SendMessageA(dialog, plat::WM_COMMAND, plat::IDOK, 0);
       break;
     case kNotifyWebLink:
-      // Whether a browser opened is not looked at.
-      plat::ShellExecuteA(dialog, "open", kMakerUrl, nullptr, nullptr, plat::SW_SHOWMAXIMIZED);
+      // Only a web page is opened, whatever the build put in. Whether a
+      // browser opened is not looked at.
+      if (IsWebAddress(kMakerUrl)) {
+        plat::ShellExecuteA(dialog, "open", kMakerUrl, nullptr, nullptr, plat::SW_SHOWMAXIMIZED);
+      }
       break;
     case kNotifyComponent:
       RecountComponents(dialog);

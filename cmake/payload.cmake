@@ -8,8 +8,15 @@
 # (write %2E for a leading dot). Decoded names must be printable ASCII, and
 # no two may differ in case alone.
 #
-# installer_add_payload(TARGET target DIR dir [INCLUDED_BY rc-file])
-#   Gives an executable the payload of `dir`.
+# installer_add_payload(TARGET target DIR dir [INCLUDED_BY rc-file] [CHECK ERROR|WARN])
+#   Gives an executable the payload of `dir`, after checking it with the
+#   installer's own decision code (tools/payload-check, built for the build
+#   machine when CMake configures): no payload file, a zero-byte file (it
+#   would stop the installation), a name the installer refuses, or two files
+#   installed under one name. The check runs when CMake configures and again
+#   whenever the payload is generated. CHECK (default: the PAYLOAD_CHECK
+#   setting) ERROR fails with the findings; WARN reports them and builds
+#   anyway, for tests that build awkward payloads on purpose.
 #   Windows: generates the resource statements (payload.rc in the build
 #   folder); with INCLUDED_BY, the target's own .rc file includes them
 #   (`#include "payload.rc"`) and the folder is put on the resource
@@ -23,14 +30,52 @@
 set(PAYLOAD_DIR "${PROJECT_SOURCE_DIR}/resources/payload" CACHE PATH
     "Folder of payload files, each one a type-3000 resource of the installer")
 
+set(PAYLOAD_CHECK ERROR CACHE STRING
+    "What a payload that would misbehave does to the build: ERROR fails, WARN reports and builds")
+set_property(CACHE PAYLOAD_CHECK PROPERTY STRINGS ERROR WARN)
+if(NOT PAYLOAD_CHECK MATCHES "^(ERROR|WARN)$")
+  message(FATAL_ERROR "PAYLOAD_CHECK must be ERROR or WARN, not \"${PAYLOAD_CHECK}\"")
+endif()
+
+# The payload check program, built once per configuration for the build
+# machine (a nested build of this project's host tools in host-tools/), and a
+# target that brings it up to date before any payload is generated.
+function(_installer_payload_check_tool out)
+  get_property(_tool GLOBAL PROPERTY INSTALLER_PAYLOAD_CHECK_TOOL)
+  if(NOT _tool)
+    set(_dir ${CMAKE_BINARY_DIR}/host-tools)
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${_dir} -G ${CMAKE_GENERATOR}
+                            -DINSTALLER_HOST_TOOLS=ON -DCMAKE_BUILD_TYPE=Release
+                    RESULT_VARIABLE _status OUTPUT_VARIABLE _log ERROR_VARIABLE _log)
+    if(_status EQUAL 0)
+      execute_process(COMMAND ${CMAKE_COMMAND} --build ${_dir} --target payload-check
+                      RESULT_VARIABLE _status OUTPUT_VARIABLE _log ERROR_VARIABLE _log)
+    endif()
+    if(NOT _status EQUAL 0)
+      message(FATAL_ERROR "building the payload check for the build machine failed:\n${_log}")
+    endif()
+    set(_tool ${_dir}/tools/payload-check/payload-check)
+    set_property(GLOBAL PROPERTY INSTALLER_PAYLOAD_CHECK_TOOL ${_tool})
+    add_custom_target(payload_check_tool
+                      COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS
+                              ${CMAKE_COMMAND} --build ${_dir} --target payload-check
+                      COMMENT "Payload check for the build machine" VERBATIM)
+  endif()
+  set(${out} ${_tool} PARENT_SCOPE)
+endfunction()
+
 function(installer_add_payload)
-  cmake_parse_arguments(ARG "" "TARGET;DIR;INCLUDED_BY" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "TARGET;DIR;INCLUDED_BY;CHECK" "" ${ARGN})
   if(NOT ARG_TARGET OR NOT ARG_DIR)
     message(FATAL_ERROR "installer_add_payload: TARGET and DIR are required")
   endif()
   if(NOT IS_DIRECTORY "${ARG_DIR}")
     message(FATAL_ERROR "installer_add_payload: payload folder ${ARG_DIR} does not exist")
   endif()
+  if(NOT ARG_CHECK)
+    set(ARG_CHECK ${PAYLOAD_CHECK})
+  endif()
+  _installer_payload_check_tool(_check_tool)
   # New or removed files make CMake configure again.
   file(GLOB _files LIST_DIRECTORIES false CONFIGURE_DEPENDS "${ARG_DIR}/*")
   list(FILTER _files EXCLUDE REGEX "/\\.[^/]*$")
@@ -38,6 +83,16 @@ function(installer_add_payload)
 
   set(_script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/payload_generate.cmake)
   set(_out ${CMAKE_CURRENT_BINARY_DIR}/payload/${ARG_TARGET})
+  set(_check -DCHECK_TOOL=${_check_tool} -DCHECK=${ARG_CHECK})
+
+  # The check now, so that configuring with such a payload fails at once
+  # (its findings are printed as they come).
+  execute_process(COMMAND ${CMAKE_COMMAND} -DPAYLOAD_DIR=${ARG_DIR} -DMODE=check -DOUTPUT=${_out}/check ${_check}
+                          -P ${_script}
+                  RESULT_VARIABLE _status)
+  if(NOT _status EQUAL 0)
+    message(FATAL_ERROR "${ARG_TARGET}: the payload check of ${ARG_DIR} failed (above)")
+  endif()
   if(WIN32)
     set(_mode rc)
     set(_output ${_out}/payload.rc)
@@ -51,11 +106,13 @@ function(installer_add_payload)
   file(CONFIGURE OUTPUT ${_out}/files.txt CONTENT "@_payload_list@\n" @ONLY)
   add_custom_command(
     OUTPUT ${_output}
-    COMMAND ${CMAKE_COMMAND} -DPAYLOAD_DIR=${ARG_DIR} -DMODE=${_mode} -DOUTPUT=${_output}
+    COMMAND ${CMAKE_COMMAND} -DPAYLOAD_DIR=${ARG_DIR} -DMODE=${_mode} -DOUTPUT=${_output} ${_check}
             -P ${_script}
-    DEPENDS ${_files} ${_out}/files.txt ${_script}
+    DEPENDS ${_files} ${_out}/files.txt ${_script} ${_check_tool}
     COMMENT "Payload of ${ARG_TARGET} from ${ARG_DIR}"
     VERBATIM)
+
+  add_dependencies(${ARG_TARGET} payload_check_tool)
 
   if(WIN32)
     if(ARG_INCLUDED_BY)

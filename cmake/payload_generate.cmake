@@ -1,8 +1,13 @@
 cmake_minimum_required(VERSION 3.25)
 # Generates a payload's resource list (see payload.cmake), run as
-#   cmake -DPAYLOAD_DIR=dir -DMODE=rc|table -DOUTPUT=file -P payload_generate.cmake
+#   cmake -DPAYLOAD_DIR=dir -DMODE=rc|table|check -DOUTPUT=file
+#         [-DCHECK_TOOL=payload-check -DCHECK=ERROR|WARN] -P payload_generate.cmake
 # MODE rc: resource statements for windres. MODE table: the portable
-# backend's resource table, a C++ source.
+# backend's resource table, a C++ source. MODE check: the check alone.
+# With CHECK_TOOL, the payload is first checked by the installer's own
+# decision code (tools/payload-check; the list it reads is written to
+# OUTPUT.list): CHECK ERROR stops with its findings, CHECK WARN reports them
+# and goes on.
 
 # The resource name of a payload file: %XX escapes decoded (a % without two
 # hexadecimal digits stays as it is), then capitals.
@@ -69,8 +74,29 @@ foreach(file ${files})
   list(APPEND names "${name}")
 endforeach()
 
+if(CHECK_TOOL)
+  set(list_text "")
+  foreach(file name IN ZIP_LISTS files names)
+    string(APPEND list_text "${name}\t${file}\n")
+  endforeach()
+  file(WRITE "${OUTPUT}.list" "${list_text}")
+  execute_process(COMMAND "${CHECK_TOOL}" "${OUTPUT}.list" RESULT_VARIABLE check_status
+                  OUTPUT_VARIABLE findings ERROR_VARIABLE findings)
+  string(STRIP "${findings}" findings)
+  # Indented, so that CMake shows each finding on a line of its own.
+  string(REPLACE "\n" "\n  " findings "  ${findings}")
+  if(check_status EQUAL 1 AND CHECK STREQUAL "WARN")
+    message(WARNING "payload ${PAYLOAD_DIR} (PAYLOAD_CHECK=WARN, built anyway):\n${findings}")
+  elseif(NOT check_status EQUAL 0)
+    message(FATAL_ERROR "payload ${PAYLOAD_DIR} would misbehave in the installer:\n${findings}\n"
+                        "(PAYLOAD_CHECK=WARN builds it anyway, for tests of the installer's own guards)")
+  endif()
+endif()
+
 set(text "")
-if(MODE STREQUAL "rc")
+if(MODE STREQUAL "check")
+  return()
+elseif(MODE STREQUAL "rc")
   string(APPEND text "// Payload resources, generated from ${PAYLOAD_DIR}: do not edit.\n"
                      "// A LANGUAGE line stands between the statements: the resource compiler\n"
                      "// would join two adjacent strings.\n")
@@ -107,7 +133,7 @@ elseif(MODE STREQUAL "table")
   endif()
   string(APPEND text "\n}  // namespace\n")
 else()
-  message(FATAL_ERROR "MODE must be rc or table")
+  message(FATAL_ERROR "MODE must be rc, table or check")
 endif()
 
 file(WRITE "${OUTPUT}" "${text}")

@@ -54,7 +54,8 @@ function(installer_add_test name)
     add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
     installer_wine_test_properties(${name})
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    # Cases are named by their name generators, without the dump of their parameter.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   endif()
 endfunction()
 
@@ -68,7 +69,10 @@ if(BUILD_TESTING)
     string(LENGTH "${_url59}" _len)
   endwhile()
   foreach(_case "fits_59|${_url59}|OFF" "too_long_60|${_url59}b|ON" "empty||ON" "quote|http://x.example/\"|ON"
-                "space|http://x.example/a b|ON" "default|http://www.quillmar.example/|OFF")
+                "space|http://x.example/a b|ON" "default|http://www.quillmar.example/|OFF"
+                "https|https://www.example.com/plugins/|OFF" "upper_scheme|HTTPS://www.example.com/|OFF"
+                "file|file:///C:/x.exe|ON" "no_host|http:///x|ON" "path|C:/x.exe|ON"
+                "other_scheme|javascript:alert(1)|ON" "no_scheme|www.example.com|ON")
     string(REPLACE "|" ";" _fields "${_case}")
     list(GET _fields 0 _name)
     list(GET _fields 1 _url)

@@ -36,6 +36,21 @@ bool IsDeviceName(const char* name) {
          IsDeviceDigit(name[3]);
 }
 
+// A name that a volume with 8.3 names could hold as the short alias of
+// another file ("Filter~1.8bf"): 8.3-shaped (at most one dot, a base of 1 to
+// 8 characters, an extension of at most 3) with a "~" and a digit in the
+// base. Opening such a name may reach a differently named file.
+bool CouldBeShortAlias(const char* name) {
+  const char* dot = std::strchr(name, '.');
+  if (dot && std::strchr(dot + 1, '.')) return false;
+  const std::size_t baseLength = dot ? static_cast<std::size_t>(dot - name) : std::strlen(name);
+  if (baseLength == 0 || baseLength > 8 || (dot && std::strlen(dot + 1) > 3)) return false;
+  for (std::size_t i = 0; i + 1 < baseLength; ++i) {
+    if (name[i] == '~' && name[i + 1] >= '0' && name[i + 1] <= '9') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const char* FileNameProblem(const char* name) {
@@ -54,6 +69,7 @@ const char* FileNameProblem(const char* name) {
   if (last == '.') return "name ends in a dot";
   if (last == ' ') return "name ends in a space";
   if (IsDeviceName(name)) return "device name";
+  if (CouldBeShortAlias(name)) return "name could be a short-name alias of another file";
   return nullptr;
 }
 

@@ -1,13 +1,15 @@
 // payload-plan: what an installation would do with this build's payload, as
 // a plug-in maker checks it before shipping. One line per payload resource,
-// in enumeration order: the resource name, a tab, then
-//   file NAME | presets KEY VALUES | skip NAME | refused REASON | stop REASON
+// in enumeration order, three fields separated by tabs: the resource name,
+// the normalised name (empty on a stop line) and the action,
+//   file | presets KEY FIRST..LAST | skip NAME | refused REASON | stop REASON
 // (nothing follows a stop). Writes nothing.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "install/install_path.h"
+#include "install/payload_check.h"
 #include "install/preset_table.h"
 #include "install/resource_decision.h"
 #include "install/skip_list.h"
@@ -16,19 +18,18 @@
 
 namespace {
 
-// A plug-in folder with the maker's subfolder, as the installer offers them.
-constexpr const char* kDefaultFolder = "C:\\Program Files\\Plug-ins\\Quillmar\\";
-
 void Usage(std::FILE* out) {
   std::fputs(
       "usage: payload-plan [--skip NAME]... [--folder FOLDER]\n"
       "Prints what installing this build's payload would do, one line per resource:\n"
-      "the resource name, a tab, then one of\n"
-      "  file NAME          written as this file into the folder\n"
-      "  presets KEY VALUES written as these registry values\n"
-      "  skip NAME          left out: NAME is a deselected component\n"
-      "  refused REASON     left out, and the installation reports it\n"
-      "  stop REASON        the installation ends here\n"
+      "three fields separated by tabs: the resource name, the normalised name\n"
+      "(empty on a stop line) and one of\n"
+      "  file                     written as a file of that name into the folder\n"
+      "  presets KEY FIRST..LAST  written as these values under KEY of the current\n"
+      "                           user's and the local machine's root\n"
+      "  skip NAME                left out: NAME is a deselected component\n"
+      "  refused REASON           left out, and the installation reports it\n"
+      "  stop REASON              the installation ends here\n"
       "  --skip NAME      a deselected component (repeatable, at most 20)\n"
       "  --folder FOLDER  the install folder that path lengths are checked against\n"
       "                   (default C:\\Program Files\\Plug-ins\\Quillmar\\)\n",
@@ -41,14 +42,14 @@ std::string Action(const install::ResourceDecision& decision) {
     case ResourceAction::Stop: return "stop " + decision.reason;
     case ResourceAction::Refuse: return "refused " + decision.reason;
     case ResourceAction::Skip: return std::string("skip ") + decision.skipName;
-    case ResourceAction::File: return "file " + decision.normalisedName;
+    case ResourceAction::File: return "file";
     case ResourceAction::Presets: {
       const install::PresetRow& row = *decision.preset;
       char first[install::kValueNameSize];
       char last[install::kValueNameSize];
       install::FormatPresetValueName(row, 1, first);
       install::FormatPresetValueName(row, row.count, last);
-      return std::string("presets HKCU+HKLM\\") + row.keyPath + " " + first + ".." + last;
+      return std::string("presets ") + row.keyPath + " " + first + ".." + last;
     }
   }
   return "?";
@@ -56,7 +57,8 @@ std::string Action(const install::ResourceDecision& decision) {
 
 plat::BOOL PlanResource(plat::HMODULE module, const char* type, char* name, plat::LONG_PTR /*param*/) {
   const install::ResourceDecision decision = install::DecideResource(module, type, name);
-  std::printf("%s\t%s\n", install::ResourceNameText(name).c_str(), Action(decision).c_str());
+  std::printf("%s\t%s\t%s\n", install::ResourceNameText(name).c_str(), decision.normalisedName.c_str(),
+              Action(decision).c_str());
   return decision.action == install::ResourceAction::Stop ? plat::kFalse : plat::kTrue;
 }
 
@@ -73,7 +75,7 @@ bool SetFolder(const char* folder) {
 
 int main(int argc, char** argv) {
   install::InitSkipList();
-  SetFolder(kDefaultFolder);
+  SetFolder(install::kTypicalInstallFolder);
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--help" || option == "-h") {

@@ -78,6 +78,7 @@ TEST_F(AwkwardPayload, RefusesUnsafeNamesWritesNothingOutsideTheFolderAndStopsAt
       {"COM1.8BF", "device name"},
       {"CON", "device name"},
       {"CONOUT$", "device name"},
+      {"FILTER~1.8BF", "name could be a short-name alias of another file"},
       {"LPT9", "device name"},
       {"LT<GT>", "name contains a character Windows forbids"},
       {"NUL.TXT", "device name"},

@@ -122,7 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FileNameCase{"Com10", nullptr}, FileNameCase{"Lpt", nullptr}, FileNameCase{"Nul_", nullptr},
                       FileNameCase{"Auxiliary.8bf", nullptr}, FileNameCase{"Com1a.txt", nullptr},
                       FileNameCase{"Conin", nullptr}, FileNameCase{"\xC9t\xC9.txt", nullptr},
-                      FileNameCase{"My%File", nullptr}),
+                      FileNameCase{"My%File", nullptr},
+                      // Not shaped as a short alias: a tilde without a digit, a base or
+                      // extension too long, two dots, the digit in the extension.
+                      FileNameCase{"Filter~a.8bf", nullptr}, FileNameCase{"Longfilt~1.8bf", nullptr},
+                      FileNameCase{"Filt~1.8bfx", nullptr}, FileNameCase{"A~1.b.c", nullptr},
+                      FileNameCase{"Filter.~1", nullptr}, FileNameCase{"~", nullptr}),
     FileNameCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
         FileNameCase{"Aux", "device name"}, FileNameCase{"Nul.8bf", "device name"},
         FileNameCase{"Com0", "device name"}, FileNameCase{"Com1", "device name"}, FileNameCase{"Lpt9.txt", "device name"},
         FileNameCase{"Com\xB9", "device name"}, FileNameCase{"Lpt\xB3.log", "device name"},
-        FileNameCase{"Conin$", "device name"}, FileNameCase{"CONOUT$.log", "device name"}),
+        FileNameCase{"Conin$", "device name"}, FileNameCase{"CONOUT$.log", "device name"},
+        FileNameCase{"Filter~1.8bf", "name could be a short-name alias of another file"},
+        FileNameCase{"PROGRA~2", "name could be a short-name alias of another file"},
+        FileNameCase{"~1", "name could be a short-name alias of another file"},
+        FileNameCase{"Ab~12345.t", "name could be a short-name alias of another file"}),
     FileNameCaseName);
 
 TEST(PresetTable, RowsAndSizes) {

@@ -147,7 +147,10 @@ TEST_P(SpriteOrderTest, ColumnsGoFromTheCentreOutwardsEachOnce) {
 INSTANTIATE_TEST_SUITE_P(Widths, SpriteOrderTest,
                          ::testing::Values(OrderCase{13, {6, 5, 7, 4, 8, 3, 9, 2, 10, 1, 11, 0, 12}},
                                            OrderCase{40, {20, 19, 21, 18, 22}}, OrderCase{1, {0}},
-                                           OrderCase{2, {1, 0}}));
+                                           OrderCase{2, {1, 0}}),
+                         [](const ::testing::TestParamInfo<OrderCase>& info) {
+                           return "Width" + std::to_string(info.param.width);
+                         });
 
 TEST(SpriteOrder, WidthFortyEndsAtTheRightThenTheLeftEdge) {
   TestSprite sprite(40, 1);

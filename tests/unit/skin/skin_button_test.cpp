@@ -4,6 +4,7 @@
 // captions.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -158,7 +159,12 @@ INSTANTIATE_TEST_SUITE_P(Points, ButtonEdgeTest,
                                            EdgeCase{436, 280, 0, 0}, EdgeCase{400, 271, 0, 0},
                                            EdgeCase{400, 272, 1, 1}, EdgeCase{400, 289, 1, 1},
                                            EdgeCase{400, 290, 1, 0}, EdgeCase{400, 291, 0, 0},
-                                           EdgeCase{-1, 280, 0, 0}));
+                                           EdgeCase{-1, 280, 0, 0}),
+                         [](const ::testing::TestParamInfo<EdgeCase>& info) {
+                           const EdgeCase& edge = info.param;
+                           return "X" + std::string(edge.x < 0 ? "m" : "") + std::to_string(std::abs(edge.x)) + "Y" +
+                                  std::to_string(edge.y);
+                         });
 
 TEST_F(ButtonTest, APressOnTheFirstColumnIsOutside) {
   SkinButton* button = MakeButton(219, 219, 219);

@@ -124,7 +124,10 @@ TEST_P(ArtworkSizeTest, LoadsAtItsSize) {
 INSTANTIATE_TEST_SUITE_P(Installer, ArtworkSizeTest,
                          ::testing::Values(ArtworkCase{222, 500, 292}, ArtworkCase{203, 58, 19},
                                            ArtworkCase{219, 60, 19}, ArtworkCase{220, 60, 19},
-                                           ArtworkCase{213, 40, 40}, ArtworkCase{128, 52, 13}));
+                                           ArtworkCase{213, 40, 40}, ArtworkCase{128, 52, 13}),
+                         [](const ::testing::TestParamInfo<ArtworkCase>& info) {
+                           return "Bitmap" + std::to_string(info.param.id);
+                         });
 
 TEST_F(BitmapCacheTest, ThePictureIsPureWhiteEverywhere) {
   SkinBitmap picture(Instance(), screen_.get(), 213);
@@ -163,7 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BlankCase{(20u << 16) | 0x8020u, 32, 20},     // bits 10-15 name no resource
                       BlankCase{(1u << 16) | 1u | 0xFC00u, 1, 1},   // the smallest
                       BlankCase{0xFC000000u | (5u << 16) | 7u, 7, 5},  // bits above 25 are not size
-                      BlankCase{(0x3FFu << 16) | 0x3FFu, 1023, 1023}));
+                      BlankCase{(0x3FFu << 16) | 0x3FFu, 1023, 1023}),
+    [](const ::testing::TestParamInfo<BlankCase>& info) {
+      return "Blank" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 TEST_F(BitmapCacheTest, ZeroSizedKeysGiveNoBitmapAndCacheNothing) {
   for (const plat::DWORD key : {0u, 0x8000u, (7u << 16) | 0x8000u, 0x8007u}) {

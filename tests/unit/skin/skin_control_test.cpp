@@ -3,6 +3,8 @@
 // inclusive hit test and MakeRect.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -159,7 +161,14 @@ INSTANTIATE_TEST_SUITE_P(Hints, StatusTextTest,
                          ::testing::Values(StatusCase{"Click@Here", 1, "Click"}, StatusCase{"Click@Here", 2, "Here"},
                                            StatusCase{"Whole", 1, "Whole"}, StatusCase{"Whole", 2, ""},
                                            StatusCase{"a@b@c", 2, "b@c"}, StatusCase{"@tail", 1, ""},
-                                           StatusCase{"Click@Here", 3, nullptr}));
+                                           StatusCase{"Click@Here", 3, nullptr}),
+                         [](const ::testing::TestParamInfo<StatusCase>& info) {
+                           std::string name = "Case" + std::to_string(info.index) + "State" + std::to_string(info.param.state);
+                           for (const char* p = info.param.text; *p; ++p) {
+                             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                           }
+                           return name;
+                         });
 
 TEST_F(ControlWindowTest, TheLineChangesOnlyWhenThisControlsStateDoes) {
   auto* hinted = new RecordingControl(&window_.context(), &log_, "h", 0, "Hint");
@@ -239,7 +248,12 @@ INSTANTIATE_TEST_SUITE_P(Points, HitTestTest,
                                            HitCase{9, 30, 0}, HitCase{31, 30, 0}, HitCase{20, 19, 0},
                                            HitCase{20, 41, 0}, HitCase{30, 41, 0},
                                            HitCase{-1, 30, 0},     // left of the window: 65535
-                                           HitCase{20, -5, 0}));
+                                           HitCase{20, -5, 0}),
+                         [](const ::testing::TestParamInfo<HitCase>& info) {
+                           const HitCase& hit = info.param;
+                           return "X" + std::string(hit.x < 0 ? "m" : "") + std::to_string(std::abs(hit.x)) + "Y" +
+                                  std::string(hit.y < 0 ? "m" : "") + std::to_string(std::abs(hit.y));
+                         });
 
 TEST(MakeRect, CutsEachValueToSixteenSignedBits) {
   EXPECT_EQ(MakeRect(65535, 5, 10, 10), (plat::Rect{-1, 5, 9, 15}));

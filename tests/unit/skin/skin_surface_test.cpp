@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -94,7 +95,12 @@ TEST_P(DispatchRangeTest, OnlyMouseMessagesReachTheControlsAndOnlyThenDrawingCon
 INSTANTIATE_TEST_SUITE_P(Messages, DispatchRangeTest,
                          ::testing::Values(DispatchCase{0x1FF, false}, DispatchCase{0x200, true},
                                            DispatchCase{0x209, true}, DispatchCase{0x20A, false},
-                                           DispatchCase{0x000F, false}, DispatchCase{0x10201, true}));
+                                           DispatchCase{0x000F, false}, DispatchCase{0x10201, true}),
+                         [](const ::testing::TestParamInfo<DispatchCase>& info) {
+                           char name[24];
+                           std::snprintf(name, sizeof name, "Message%X", info.param.message);
+                           return std::string(name);
+                         });
 
 TEST_F(SurfaceTest, WithoutControlsNothingIsHandledOrTouched) {
   plat::trace::Start();
@@ -253,7 +259,10 @@ TEST_P(BackBufferTest, CoversTheWindowAndAtLeastTheInstallersArea) {
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, BackBufferTest,
                          ::testing::Values(BufferCase{200, 100, {0, 0, 500, 293}}, BufferCase{640, 300, {0, 0, 640, 300}},
-                                           BufferCase{300, 400, {0, 0, 500, 400}}));
+                                           BufferCase{300, 400, {0, 0, 500, 400}}),
+                         [](const ::testing::TestParamInfo<BufferCase>& info) {
+                           return "Window" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(SurfaceTest, ASecondAttachKeepsFontsAndCursorAndTakesTheNewStatusLine) {
   const plat::HFONT font = NormalFont;

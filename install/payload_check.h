@@ -1,0 +1,34 @@
+// The check of a whole payload before it ships: every resource decided as an
+// installation with every component selected would decide it, and what would
+// misbehave reported. The build runs it on the payload folder (the
+// payload-check tool), so a payload that would stop the run, be refused or
+// silently replace one of its own files never builds unnoticed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/resources.h"
+
+namespace install {
+
+// The install folder that path lengths are checked against when none is
+// given: a plug-in folder with the maker's subfolder, as the installer
+// offers them.
+inline constexpr const char* kTypicalInstallFolder = "C:\\Program Files\\Plug-ins\\Quillmar\\";
+
+struct PayloadFinding {
+  std::string resource;  // the resource's name as stored; empty for the payload as a whole
+  std::string reason;
+};
+
+// Decides every payload resource of `module` (reading InstallPath and the
+// SkipList as the installation does) and reports: no payload resource at
+// all; a resource that would stop the installation (every later one would
+// be left out); a refused resource; two files with the same name as Windows
+// compares them (the later would replace the earlier); two preset resources
+// writing the same values. An empty result means the payload installs as
+// it is.
+std::vector<PayloadFinding> CheckPayload(plat::HMODULE module);
+
+}  // namespace install
