@@ -63,8 +63,15 @@ void SwitchToFinishedState(plat::HWND dialog) {
   // Below the window, out of sight.
   plat::MoveWindow(plat::GetDlgItem(dialog, IDC_FOLDER_LIST), 16, 1000, 50, 10, plat::kTrue);
 
-  if (skin::NormalFont) plat::DeleteObject(skin::NormalFont);
-  skin::NormalFont = skin::SkinSurface::MakeFont(kFinishedFontFace, kFinishedFontHeight, 0);
+  // The back buffer still holds the old font: the surface deletes it once
+  // it is deselected.
+  const plat::HFONT finishedFont = skin::SkinSurface::MakeFont(kFinishedFontFace, kFinishedFontHeight, 0);
+  if (Surface) {
+    Surface->ReplaceNormalFont(finishedFont);
+  } else {
+    if (skin::NormalFont) plat::DeleteObject(skin::NormalFont);
+    skin::NormalFont = finishedFont;
+  }
 
   plat::InvalidateRect(dialog, nullptr, plat::kTrue);
 }

@@ -175,6 +175,9 @@ inline constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 #ifndef WM_MOUSEWHEEL
 inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
 #endif
+#ifndef WM_CAPTURECHANGED
+inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
+#endif
 #ifndef WM_USER
 inline constexpr UINT WM_USER = 0x0400;
 #endif

@@ -29,6 +29,14 @@ HCURSOR LoadCursorA(HINSTANCE instance, const char* name);
 // Returns the cursor shown before.
 HCURSOR SetCursor(HCURSOR cursor);
 
+// The mouse capture: every mouse message goes to `window` until the capture
+// is released or taken by another window (which sends WM_CAPTURECHANGED).
+// SetCapture returns the window that held it before; GetCapture the window
+// that holds it now, or null.
+HWND SetCapture(HWND window);
+BOOL ReleaseCapture();
+HWND GetCapture();
+
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/gdi.h"
+#include "platform/user.h"
 #include "skin/blitters.h"
 
 namespace skin {
@@ -65,6 +66,11 @@ int SkinButton::HitTestInner(plat::LPARAM lParam) const {
   return (x < px && px < x + width && y < py && py < y + height) ? 1 : 0;
 }
 
+void SkinButton::CancelPress() {
+  DrawPressed(0);
+  pressState = kIdle;
+}
+
 int SkinButton::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
   switch (message & 0xFFFF) {
     case plat::WM_MOUSEMOVE:
@@ -72,8 +78,8 @@ int SkinButton::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM,
         ShowStatus(1);
       } else {
         if (pressState == kPressed) {
-          DrawPressed(0);
-          pressState = kIdle;
+          CancelPress();
+          ReleaseMouse(window);
         }
         ShowStatus(0);
       }
@@ -82,6 +88,9 @@ int SkinButton::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM,
       if (HitTestInner(lParam)) {
         DrawPressed(1);
         pressState = kPressed;
+        // Every mouse message comes here while the button is held, even one
+        // outside the window: a release out there still ends the press.
+        plat::SetCapture(window);
       }
       return 0;
     case plat::WM_LBUTTONUP:
@@ -90,9 +99,14 @@ int SkinButton::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM,
         DrawPressed(0);
         Notify(window, notifyId);
         pressState = kClicked;
+        ReleaseMouse(window);
         return 1;
       }
       pressState = kIdle;
+      return 0;
+    case plat::WM_CAPTURECHANGED:
+      // Another window took the mouse while the button was held.
+      if (pressState == kPressed) CancelPress();
       return 0;
     default:
       return 0;

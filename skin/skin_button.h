@@ -22,6 +22,8 @@ class SkinButton : public SkinControl {
              const char* statusText, const char* caption, const plat::Rect* captionRect);
   ~SkinButton() override;
 
+  // A press inside takes the mouse capture; the release, a move out of the
+  // button or the capture's loss to another window gives it up.
   int HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
   // Always the normal look, whatever the press state.
   void Draw(plat::HDC dc) override;
@@ -51,6 +53,8 @@ class SkinButton : public SkinControl {
   int pressOffset;
 
  private:
+  // A held press ends without a click: the normal look, idle.
+  void CancelPress();
   void DrawCaption(plat::HDC dc);
   SkinBitmap* MakeBitmap(int id);
 };

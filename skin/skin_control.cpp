@@ -99,6 +99,10 @@ void SkinControl::Notify(plat::HWND window, int id) {
   if (id != 0) plat::PostMessageA(window, NotifyMessage, static_cast<plat::WPARAM>(id), 0);
 }
 
+void SkinControl::ReleaseMouse(plat::HWND window) {
+  if (plat::GetCapture() == window) plat::ReleaseCapture();
+}
+
 plat::Rect MakeRect(int x, int y, int width, int height) {
   const int left = Sign16(x);
   const int top = Sign16(y);

@@ -68,6 +68,9 @@ class SkinControl {
  protected:
   // Posts the NotifyMessage with id to window unless id is 0.
   static void Notify(plat::HWND window, int id);
+  // Gives the mouse capture back when `window` holds it (a control takes it
+  // on a press, so that the release reaches it wherever it happens).
+  static void ReleaseMouse(plat::HWND window);
 
  private:
   bool registered_ = false;

@@ -19,11 +19,6 @@ constexpr char kFontFace[] = "MS Sans Serif";
 constexpr int kFontHeight = 13;
 constexpr plat::DWORD kPaintWait = 50;
 
-bool IsMouseMessage(plat::UINT message) {
-  const plat::UINT id = message & 0xFFFF;
-  return id >= plat::WM_MOUSEMOVE && id <= plat::WM_MBUTTONDBLCLK;
-}
-
 // Prepares a window drawing context for the skin's text.
 void PrepareWindowDC(plat::HDC dc) {
   if (NormalFont) plat::SelectObject(dc, NormalFont);
@@ -31,6 +26,11 @@ void PrepareWindowDC(plat::HDC dc) {
 }
 
 }  // namespace
+
+bool IsSkinMouseMessage(plat::UINT message) {
+  const plat::UINT id = message & 0xFFFF;
+  return (id >= plat::WM_MOUSEMOVE && id <= plat::WM_MBUTTONDBLCLK) || id == plat::WM_CAPTURECHANGED;
+}
 
 SkinSurface::SkinSurface(SkinContext* context, plat::HINSTANCE instance)
     : context(context), paint{}, bufferRect{}, bufferBitmap(nullptr) {
@@ -47,10 +47,7 @@ SkinSurface::~SkinSurface() {
     delete context->background;
     context->background = nullptr;
   }
-  if (context->backDC) plat::DeleteDC(context->backDC);
-  context->backDC = nullptr;
-  if (bufferBitmap) plat::DeleteObject(bufferBitmap);
-  bufferBitmap = nullptr;
+  DeleteBackBuffer();
   // Controls may read the context while they go; the count drops only after.
   const int count = std::clamp(context->controlCount, 0, kMaxSkinControls);
   for (int i = 0; i < count; ++i) {
@@ -83,12 +80,19 @@ void SkinSurface::Attach(plat::HWND window, plat::DWORD backgroundKey, plat::DWO
   if (borrowed) plat::ReleaseDC(window, borrowed);
 }
 
+void SkinSurface::DeleteBackBuffer() {
+  if (context->backDC) plat::DeleteDC(context->backDC);
+  context->backDC = nullptr;
+  if (bufferBitmap) plat::DeleteObject(bufferBitmap);
+  bufferBitmap = nullptr;
+  // Deselected with its drawing context: a font replaced meanwhile goes now.
+  if (bufferFont_ && bufferFont_ != NormalFont) plat::DeleteObject(bufferFont_);
+  bufferFont_ = nullptr;
+}
+
 void SkinSurface::CreateBackBuffer(plat::HWND window) {
   // A second attach makes a new buffer: the old one goes first.
-  if (context->backDC) plat::DeleteDC(context->backDC);
-  if (bufferBitmap) plat::DeleteObject(bufferBitmap);
-  context->backDC = nullptr;
-  bufferBitmap = nullptr;
+  DeleteBackBuffer();
 
   plat::Rect windowRect{};
   plat::GetWindowRect(window, &windowRect);
@@ -112,7 +116,10 @@ void SkinSurface::CreateBackBuffer(plat::HWND window) {
   if (context->backDC) {
     plat::SelectObject(context->backDC, bufferBitmap);
     // The buffer keeps this font even when the dialog replaces NormalFont.
-    if (NormalFont) plat::SelectObject(context->backDC, NormalFont);
+    if (NormalFont) {
+      plat::SelectObject(context->backDC, NormalFont);
+      bufferFont_ = NormalFont;
+    }
     plat::SetBkMode(context->backDC, plat::TRANSPARENT);
   }
   plat::ReleaseDC(window, windowDC);
@@ -124,6 +131,12 @@ plat::HFONT SkinSurface::MakeFont(const char* face, int height, int underline) {
   font.lfUnderline = static_cast<plat::BYTE>(underline);
   std::strncpy(font.lfFaceName, face, sizeof font.lfFaceName - 1);
   return plat::CreateFontIndirectA(&font);
+}
+
+void SkinSurface::ReplaceNormalFont(plat::HFONT font) {
+  const plat::HFONT replaced = NormalFont;
+  NormalFont = font;
+  if (replaced && replaced != bufferFont_ && replaced != font) plat::DeleteObject(replaced);
 }
 
 plat::HDC SkinSurface::BeginPaintCycle() {
@@ -159,7 +172,7 @@ void SkinSurface::EndPaintCycle() {
 }
 
 int SkinSurface::DispatchMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) {
-  if (!IsMouseMessage(message) || context->controlCount <= 0) return 0;
+  if (!IsSkinMouseMessage(message) || context->controlCount <= 0) return 0;
   // The dispatch releases the context it obtained itself, whatever a nested
   // paint cycle did to currentDC meanwhile, and gives back what was there.
   const plat::HDC outer = context->currentDC;

@@ -15,11 +15,18 @@ namespace skin {
 inline constexpr int kMinBackBufferWidth = 500;
 inline constexpr int kMinBackBufferHeight = 293;
 
+// The messages the surface offers its controls: the mouse messages 0x200 to
+// 0x209, and WM_CAPTURECHANGED, by which a control holding the mouse capture
+// learns that it lost it.
+bool IsSkinMouseMessage(plat::UINT message);
+
 class SkinSurface {
  public:
   SkinSurface(SkinContext* context, plat::HINSTANCE instance);
   // Releases the background, frees the back buffer and deletes every
-  // registered control. Fonts and the cursor stay to the end of the process.
+  // registered control. Fonts and the cursor stay to the end of the process,
+  // except a font the back buffer held after it was replaced (it goes with
+  // the back buffer).
   ~SkinSurface();
   SkinSurface(const SkinSurface&) = delete;
   SkinSurface& operator=(const SkinSurface&) = delete;
@@ -30,6 +37,12 @@ class SkinSurface {
 
   // A font of that face and cell height in pixels, underlined when 1.
   static plat::HFONT MakeFont(const char* face, int height, int underline);
+
+  // Makes `font` the NormalFont. The back buffer keeps the font it was made
+  // with, so the font replaced is deleted at once only when the back buffer
+  // doesn't hold it; otherwise when the back buffer goes (a GDI object
+  // selected into a drawing context can't be deleted).
+  void ReplaceNormalFont(plat::HFONT font);
 
   // For the window's paint message, in this order. BeginPaintCycle waits
   // 50 ms, begins painting and puts a drawing context of the whole client
@@ -42,7 +55,7 @@ class SkinSurface {
   void DrawLabel(int x, int y, const char* text);
   void EndPaintCycle();
 
-  // Offers a mouse message (0x200 to 0x209) to each enabled control in
+  // Offers a mouse message (IsSkinMouseMessage) to each enabled control in
   // registration order until one handles it; 1 when one did. currentDC holds
   // a drawing context of the window meanwhile.
   int DispatchMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
@@ -54,6 +67,9 @@ class SkinSurface {
 
  private:
   void CreateBackBuffer(plat::HWND window);
+  void DeleteBackBuffer();
+  // The font selected into the back buffer when it was made.
+  plat::HFONT bufferFont_ = nullptr;
   // What currentDC held when the running paint cycle began: a paint cycle
   // nested in a mouse dispatch (a control's modal loop) hands the dispatch its
   // context back.

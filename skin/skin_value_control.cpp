@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/user.h"
 #include "skin/blitters.h"
 #include "skin/picker_popup.h"
 
@@ -194,12 +195,22 @@ int SkinValueControl::Pick(plat::HWND window) {
 int SkinValueControl::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
   if (flags & ValueDataOnly) return 0;
   const plat::UINT id = message & 0xFFFF;
-  if (!HitTest(frameRect.left, frameRect.top, frameRect.right, frameRect.bottom, lParam)) {
-    if (id == plat::WM_MOUSEMOVE) ShowStatus(0);
-    // A held press that leaves the box falls back to the resting look.
-    if (toggleMode == 1 && value % 2 != 0) {
+  // A held press falls back to the resting look when it leaves the box or
+  // another window takes the mouse (lparam is then no position).
+  const bool held = toggleMode == 1 && value % 2 != 0;
+  if (id == plat::WM_CAPTURECHANGED) {
+    if (held) {
       --value;
       DrawNow();
+    }
+    return 0;
+  }
+  if (!HitTest(frameRect.left, frameRect.top, frameRect.right, frameRect.bottom, lParam)) {
+    if (id == plat::WM_MOUSEMOVE) ShowStatus(0);
+    if (held) {
+      --value;
+      DrawNow();
+      ReleaseMouse(window);
     }
     return 0;
   }
@@ -219,7 +230,12 @@ int SkinValueControl::HandleMouse(plat::HWND window, plat::UINT message, plat::W
       }
       Step(id == plat::WM_LBUTTONDOWN ? 1 : -1);
       DrawNow();
-      if (toggleMode == 0) Notify(window, notifyId);
+      if (toggleMode == 0) {
+        Notify(window, notifyId);
+      } else if (value % 2 != 0) {
+        // Held until the release, which reaches the box wherever it happens.
+        plat::SetCapture(window);
+      }
       return 1;
     }
     case plat::WM_LBUTTONUP:
@@ -229,6 +245,7 @@ int SkinValueControl::HandleMouse(plat::HWND window, plat::UINT message, plat::W
       Step(id == plat::WM_LBUTTONUP ? 1 : -1);
       DrawNow();
       Notify(window, notifyId);
+      ReleaseMouse(window);
       return 1;
     default:
       return 0;

@@ -99,6 +99,18 @@ HCURSOR SetCursor(HCURSOR cursor) {
   return reinterpret_cast<HCURSOR>(::SetCursor(ToWin(cursor)));
 }
 
+HWND SetCapture(HWND window) {
+  PLAT_TRACE("SetCapture", .Hex(TraceHandle(window)));
+  return reinterpret_cast<HWND>(::SetCapture(ToWin(window)));
+}
+
+BOOL ReleaseCapture() {
+  PLAT_TRACE("ReleaseCapture");
+  return ::ReleaseCapture() ? kTrue : kFalse;
+}
+
+HWND GetCapture() { return reinterpret_cast<HWND>(::GetCapture()); }
+
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   PLAT_TRACE("PostMessageA", .Hex(TraceHandle(window)).Hex(message).Number(static_cast<std::int64_t>(wParam))
                                  .Number(lParam));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/testing_window.h"
 #include "platform/trace.h"
 #include "platform/user.h"
 #include "skin/skin_button.h"
@@ -105,6 +106,39 @@ TEST_F(ButtonTest, PressLeaveReenterAndReleaseIsNoClick) {
   EXPECT_EQ(window_.answers().back(), 0);
   EXPECT_EQ(window_.TakeNotifications(), Ids{});
   EXPECT_TRUE(ShowsNormal(*button));
+}
+
+TEST_F(ButtonTest, APressHoldsTheMouseCaptureUntilItEnds) {
+  SkinButton* button = MakeButton(219, 219, 219);
+  window_.Mouse(plat::WM_LBUTTONDOWN, 400, 280);
+  EXPECT_EQ(plat::GetCapture(), window_.handle()) << "the release reaches the button wherever it happens";
+  window_.Mouse(plat::WM_LBUTTONUP, 400, 280);
+  EXPECT_EQ(plat::GetCapture(), nullptr) << "given back on the release";
+  EXPECT_EQ(window_.TakeNotifications(), Ids{219});
+
+  // Dragged out of the window (the capture brings the move, at a negative
+  // position) and released out there: no click, the normal look.
+  window_.Mouse(plat::WM_LBUTTONDOWN, 400, 280);
+  window_.Mouse(plat::WM_MOUSEMOVE, -30, 280);
+  EXPECT_EQ(button->pressState, SkinButton::kIdle);
+  EXPECT_TRUE(ShowsNormal(*button));
+  EXPECT_EQ(plat::GetCapture(), nullptr) << "given back when the press is cancelled";
+  window_.Mouse(plat::WM_LBUTTONUP, -30, 280);
+  EXPECT_EQ(window_.TakeNotifications(), Ids{});
+  EXPECT_FALSE(plat::GetCapture());
+}
+
+TEST_F(ButtonTest, LosingTheCaptureToAnotherWindowEndsThePressWithoutAClick) {
+  SkinButton* button = MakeButton(219, 219, 219);
+  window_.Mouse(plat::WM_LBUTTONDOWN, 400, 280);
+  ASSERT_TRUE(ShowsPressed(*button));
+  plat::testing::TestWindow other(20, 20, 700, 40);
+  plat::SetCapture(other.handle());  // sends WM_CAPTURECHANGED to the button's window
+  EXPECT_EQ(button->pressState, SkinButton::kIdle);
+  EXPECT_TRUE(ShowsNormal(*button)) << "not left drawn pressed";
+  plat::ReleaseCapture();
+  window_.Mouse(plat::WM_LBUTTONUP, 400, 280);
+  EXPECT_EQ(window_.TakeNotifications(), Ids{});
 }
 
 TEST_F(ButtonTest, WithoutANotifyIdTheClickIsTakenButPostsNothing) {

@@ -95,7 +95,8 @@ TEST_P(DispatchRangeTest, OnlyMouseMessagesReachTheControlsAndOnlyThenDrawingCon
 INSTANTIATE_TEST_SUITE_P(Messages, DispatchRangeTest,
                          ::testing::Values(DispatchCase{0x1FF, false}, DispatchCase{0x200, true},
                                            DispatchCase{0x209, true}, DispatchCase{0x20A, false},
-                                           DispatchCase{0x000F, false}, DispatchCase{0x10201, true}),
+                                           DispatchCase{0x000F, false}, DispatchCase{0x10201, true},
+                                           DispatchCase{0x0215, true}),
                          [](const ::testing::TestParamInfo<DispatchCase>& info) {
                            char name[24];
                            std::snprintf(name, sizeof name, "Message%X", info.param.message);
@@ -276,6 +277,41 @@ TEST_F(SurfaceTest, ASecondAttachKeepsFontsAndCursorAndTakesTheNewStatusLine) {
   EXPECT_TRUE(CallsNamed(trace, "CreateFontIndirectA").empty());
   EXPECT_TRUE(CallsNamed(trace, "LoadCursorA").empty());
   EXPECT_EQ(context_.statusRect, status);
+}
+
+TEST_F(SurfaceTest, AReplacedNormalFontIsDeletedOnlyOnceTheBackBufferNoLongerHoldsIt) {
+  const plat::HFONT buffered = NormalFont;  // selected into the back buffer when it was made
+  ASSERT_NE(buffered, nullptr);
+  const plat::HFONT finished = SkinSurface::MakeFont("ms sans serif", 16, 0);
+  const plat::HFONT later = SkinSurface::MakeFont("ms sans serif", 16, 0);
+  const std::string backDC = "DeleteDC(" + HexHandle(context_.backDC) + ")";
+  plat::trace::Start();
+  surface_->ReplaceNormalFont(finished);
+  surface_->ReplaceNormalFont(later);  // `finished` is selected nowhere: it goes at once
+  EXPECT_EQ(NormalFont, later);
+  window_->SetHandler([](plat::UINT, plat::WPARAM, plat::LPARAM) { return false; });
+  surface_.reset();
+  const Log trace = plat::trace::Stop();
+
+  Log deletions;
+  for (const std::string& call : trace) {
+    if (call.rfind("DeleteObject(", 0) == 0 || call.rfind("DeleteDC(", 0) == 0) deletions.push_back(call);
+  }
+  const auto at = [&](const std::string& call) {
+    return std::find(deletions.begin(), deletions.end(), call) - deletions.begin();
+  };
+  const auto backBufferGone = at(backDC);
+  ASSERT_LT(backBufferGone, static_cast<long>(deletions.size())) << "the back buffer is deleted";
+  EXPECT_LT(at("DeleteObject(" + HexHandle(finished) + ")"), backBufferGone);
+  const auto bufferedGone = at("DeleteObject(" + HexHandle(buffered) + ")");
+  ASSERT_LT(bufferedGone, static_cast<long>(deletions.size())) << "the back buffer's font is deleted";
+  EXPECT_GT(bufferedGone, backBufferGone) << "deleted only after its drawing context";
+  EXPECT_EQ(std::count(deletions.begin(), deletions.end(), "DeleteObject(" + HexHandle(later) + ")"), 0)
+      << "the font in use stays";
+
+  // The next test attaches with a fresh 13-pixel font.
+  plat::DeleteObject(later);
+  NormalFont = nullptr;
 }
 
 TEST_F(SurfaceTest, MakeFontGivesTheFaceCellHeightAndUnderline) {

@@ -129,8 +129,7 @@ void RecordingControl::Draw(plat::HDC dc) {
 SkinWindow::SkinWindow() : window_(500, 293) {
   surface_ = std::make_unique<SkinSurface>(&context_, Instance());
   window_.SetHandler([this](plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) {
-    const plat::UINT id = message & 0xFFFF;
-    if (id >= plat::WM_MOUSEMOVE && id <= plat::WM_MBUTTONDBLCLK) {
+    if (IsSkinMouseMessage(message)) {
       answers_.push_back(surface_->DispatchMouse(window_.handle(), message, wParam, lParam));
       return true;
     }

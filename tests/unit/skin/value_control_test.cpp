@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/testing_window.h"
 #include "platform/trace.h"
 #include "platform/user.h"
 #include "skin/skin_value_control.h"
@@ -210,6 +211,35 @@ class CheckBoxTest : public ::testing::Test {
   ControlWindow window_;
   SkinValueControl* box_ = nullptr;
 };
+
+TEST_F(CheckBoxTest, AHeldPressHoldsTheMouseCaptureAndLosingItRestoresTheRestingLook) {
+  Send(plat::WM_LBUTTONDOWN, kIn);
+  EXPECT_EQ(plat::GetCapture(), window_.handle()) << "the release reaches the box wherever it happens";
+  Send(plat::WM_LBUTTONUP, kIn);
+  EXPECT_EQ(plat::GetCapture(), nullptr) << "given back on the release";
+  EXPECT_EQ(window_.Posted(), Posts{2000});
+  ASSERT_EQ(box_->value, 0);
+
+  // Held, dragged out of the window: the move (brought by the capture)
+  // cancels the press and gives the capture back.
+  Send(plat::WM_LBUTTONDOWN, kIn);
+  window_.Dispatch(plat::WM_MOUSEMOVE, -40, 105);
+  EXPECT_EQ(box_->value, 0);
+  EXPECT_TRUE(ShowsFrame(0));
+  EXPECT_EQ(plat::GetCapture(), nullptr);
+
+  // Held, then another window takes the mouse: not left drawn pressed.
+  Send(plat::WM_LBUTTONDOWN, kIn);
+  ASSERT_TRUE(ShowsFrame(1));
+  plat::testing::TestWindow other(20, 20, 700, 40);
+  plat::SetCapture(other.handle());
+  EXPECT_EQ(box_->value, 0);
+  EXPECT_TRUE(ShowsFrame(0));
+  plat::ReleaseCapture();
+  Send(plat::WM_LBUTTONUP, kIn);
+  EXPECT_EQ(box_->value, 0) << "the release completes nothing";
+  EXPECT_EQ(window_.Posted(), Posts{});
+}
 
 class CheckBoxTransitionTest : public CheckBoxTest, public ::testing::WithParamInterface<Transition> {};
 

@@ -12,6 +12,12 @@ ControlWindow::ControlWindow(int width, int height, int left, int top) {
   surface_ = std::make_unique<SkinSurface>(&context, Instance());
   window_->SetHandler([this](plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) {
     if (extra_ && extra_(message, wParam, lParam)) return true;
+    // Mouse messages are dispatched by the tests; the capture's loss comes
+    // from the system.
+    if (message == plat::WM_CAPTURECHANGED) {
+      surface_->DispatchMouse(handle(), message, wParam, lParam);
+      return true;
+    }
     if (message != plat::WM_PAINT) return false;
     surface_->BeginPaintCycle();
     surface_->PaintSkin();
