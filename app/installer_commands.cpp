@@ -4,6 +4,7 @@
 #include "app/installer_state.h"
 #include "app/maker_url.h"
 #include "app/web_address.h"
+#include "discovery/path_text.h"
 #include "discovery/work_path.h"
 #include "platform/app_shell.h"
 #include "platform/files.h"
@@ -46,12 +47,7 @@ bool PickFolder() {
   if (!gotPath) return false;
   // The shell writes at most MAX_PATH characters: a backslash still fits.
   static_assert(plat::MAX_PATH + 1 < sizeof discovery::WorkPath);
-  std::size_t length = 0;
-  while (discovery::WorkPath[length] != '\0') ++length;
-  if (discovery::WorkPath[length - 1] != '\\') {
-    discovery::WorkPath[length] = '\\';
-    discovery::WorkPath[length + 1] = '\0';
-  }
+  discovery::EnsureTrailingBackslash(discovery::WorkPath, sizeof discovery::WorkPath);
   return true;
 }
 

@@ -35,8 +35,13 @@ void AddCandidate(char* folder, std::size_t capacity) {
   LowerCaseAscii(folder);
 
   // An existing maker folder is cut off: the installation appends it again.
-  if (char* maker = std::strstr(folder, "quil"); maker && maker > folder && maker[-1] == '\\') *maker = '\0';
-  const bool noMakerSubfolder = std::strstr(folder, "igrafx") != nullptr;
+  // Only the first "quil" counts, and only right after a backslash.
+  if (char* maker = FindText(folder, "quil"); maker && maker > folder) {
+    const char saved = *maker;
+    *maker = '\0';
+    if (!EndsWithBackslash(folder)) *maker = saved;
+  }
+  const bool noMakerSubfolder = FindText(folder, "igrafx") != nullptr;
 
   // An entry always ends with a backslash; a text without room for one is not listed.
   if (!EnsureTrailingBackslash(folder, capacity)) return;

@@ -13,6 +13,12 @@ constexpr std::size_t kStripLimit = 390;
 
 bool IsLetter(char ch) { return plat::IsCharAlphaA(ch) != plat::kFalse; }
 
+// Whether the character at p is one byte (of the ANSI code page).
+bool IsSingleByte(const char* p) { return plat::CharNextA(p) == p + 1; }
+
+// A single-byte letter; a two-byte character counts as no letter.
+bool IsLetterAt(const char* p) { return IsSingleByte(p) && IsLetter(*p); }
+
 char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + ('a' - 'A')) : ch; }
 
 // 0x41 ('A') to 0x7A ('z'); bytes 0x80 to 0xFF count as below the range.
@@ -24,31 +30,63 @@ bool InRaiseRange(char ch) {
 }  // namespace
 
 char* StripLeadingNonLetters(char* text) {
-  if (IsLetter(text[0])) return text;
-  if (std::strlen(text) > kStripLimit) text[kStripLimit] = '\0';
+  if (IsLetterAt(text)) return text;
+  if (std::strlen(text) > kStripLimit) CutToFit(text, kStripLimit);
   char work[kPathBufferSize];
   std::strcpy(work, text);
   if (work[0] == '\0') return text;  // an empty text stays empty
-  std::size_t start = 1;
-  while (work[start] != '\0' && !IsLetter(work[start])) ++start;
-  std::strcpy(text, work + start);
+  const char* start = plat::CharNextA(work);  // the first character goes, whole
+  while (*start != '\0' && !IsLetterAt(start)) start = plat::CharNextA(start);
+  std::strcpy(text, start);
   return text;
 }
 
 char* CutAfterLast(char* text, char ch) {
-  const auto length = static_cast<long>(std::strlen(text));
-  for (long i = length - 2; i >= 1; --i) {
-    if (text[i] == ch) {
-      text[i + 1] = '\0';
-      break;
-    }
+  // The last match among the characters after the first and before the last.
+  char* cut = nullptr;
+  char* first = text;
+  if (*first == '\0') return text;
+  for (char* p = plat::CharNextA(first); *p != '\0'; p = plat::CharNextA(p)) {
+    char* next = plat::CharNextA(p);
+    if (*next == '\0') break;  // p is the last character
+    if (*p == ch && next == p + 1) cut = next;
   }
+  if (cut) *cut = '\0';
   return text;
+}
+
+void CutToFit(char* text, std::size_t length) {
+  char* p = text;
+  while (*p != '\0') {
+    char* next = plat::CharNextA(p);
+    if (static_cast<std::size_t>(next - text) > length) break;
+    p = next;
+  }
+  *p = '\0';
+}
+
+char* LastCharacter(char* text) {
+  char* last = nullptr;
+  for (char* p = text; *p != '\0'; p = plat::CharNextA(p)) last = p;
+  return last;
+}
+
+bool EndsWithBackslash(const char* text) {
+  const char* last = LastCharacter(const_cast<char*>(text));
+  return last && *last == '\\' && last[1] == '\0';
+}
+
+char* FindText(char* text, const char* word) {
+  const std::size_t length = std::strlen(word);
+  for (char* p = text; *p != '\0'; p = plat::CharNextA(p)) {
+    if (std::strncmp(p, word, length) == 0) return p;
+  }
+  return nullptr;
 }
 
 char* EnsureTrailingBackslash(char* text, std::size_t capacity) {
   const std::size_t length = std::strlen(text);
-  if (length > 0 && text[length - 1] == '\\') return text;
+  if (EndsWithBackslash(text)) return text;
   if (length + 2 > capacity) return nullptr;
   text[length] = '\\';
   text[length + 1] = '\0';
@@ -58,7 +96,7 @@ char* EnsureTrailingBackslash(char* text, std::size_t capacity) {
 char* JoinPath(char* destination, std::size_t capacity, const char* name, const char* base) {
   const char* start = base ? base : destination;
   const std::size_t startLength = std::strlen(start);
-  const bool needsBackslash = startLength == 0 || start[startLength - 1] != '\\';
+  const bool needsBackslash = !EndsWithBackslash(start);
   const std::size_t total = startLength + (needsBackslash ? 1 : 0) + std::strlen(name) + 1;
   if (total > capacity) return nullptr;
   if (base) std::memmove(destination, base, startLength + 1);
@@ -70,21 +108,34 @@ char* JoinPath(char* destination, std::size_t capacity, const char* name, const 
 void CapitaliseWords(char* text) {
   LowerCaseAscii(text);
   if (text[0] == '\0') return;
-  text[0] = plat::CharUpperCharA(text[0]);
-  for (std::size_t i = 0; text[i] != '\0' && text[i + 1] != '\0'; ++i) {
-    if (!IsLetter(text[i]) && InRaiseRange(text[i + 1])) text[i + 1] = plat::CharUpperCharA(text[i + 1]);
+  if (IsSingleByte(text)) text[0] = plat::CharUpperCharA(text[0]);
+  for (char* p = text; *p != '\0';) {
+    char* next = plat::CharNextA(p);
+    if (*next == '\0') break;
+    if (!IsLetterAt(p) && IsSingleByte(next) && InRaiseRange(*next)) *next = plat::CharUpperCharA(*next);
+    p = next;
   }
 }
 
 void LowerCaseAscii(char* text) {
-  for (; *text; ++text) *text = LowerAscii(*text);
+  for (char* p = text; *p != '\0'; p = plat::CharNextA(p)) {
+    if (IsSingleByte(p)) *p = LowerAscii(*p);
+  }
 }
 
 void CopyLowerCaseAscii(const char* text, char* out, std::size_t capacity) {
   if (capacity == 0) return;
-  std::size_t i = 0;
-  for (; text[i] != '\0' && i + 1 < capacity; ++i) out[i] = LowerAscii(text[i]);
-  out[i] = '\0';
+  std::size_t length = 0;
+  for (const char* p = text; *p != '\0';) {
+    const char* next = plat::CharNextA(p);
+    const auto size = static_cast<std::size_t>(next - p);
+    if (length + size + 1 > capacity) break;  // a character is copied whole or not at all
+    out[length] = size == 1 ? LowerAscii(*p) : *p;
+    if (size == 2) out[length + 1] = p[1];
+    length += size;
+    p = next;
+  }
+  out[length] = '\0';
 }
 
 bool CopyText(char* destination, std::size_t capacity, const char* text) {

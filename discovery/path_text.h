@@ -1,7 +1,10 @@
 // Path text rules shared by the discovery steps. Texts are NUL-terminated
-// ANSI byte strings, changed in place in the caller's buffer. Operations that
+// ANSI strings, changed in place in the caller's buffer. Operations that
 // lengthen a text take the buffer's capacity (NUL included) and never write
-// past it.
+// past it. Every rule steps through the text by character of the ANSI code
+// page: in a double-byte code page the second byte of a character may be a
+// backslash or an ASCII letter, and is never taken for one; "character"
+// below means such a character, and only single-byte letters change case.
 #pragma once
 
 #include <cstddef>
@@ -9,8 +12,9 @@
 namespace discovery {
 
 // Drops everything in front of the first letter. The first character always
-// goes unless it is a letter; a text longer than 390 characters that doesn't
-// begin with a letter is first cut to 390. Returns the text.
+// goes unless it is a letter; a text longer than 390 bytes that doesn't
+// begin with a letter is first cut to at most 390 (never inside a
+// character). Returns the text.
 char* StripLeadingNonLetters(char* text);
 
 // Ends the text right after the last occurrence of `ch` among its second to
@@ -23,6 +27,19 @@ char* CutAfterLast(char* text, char ch);
 // the destination.
 char* JoinPath(char* destination, std::size_t capacity, const char* name, const char* base);
 
+// Ends the text after at most `length` bytes, never inside a character.
+void CutToFit(char* text, std::size_t length);
+
+// The start of the text's last character, or null for an empty text.
+char* LastCharacter(char* text);
+
+// Whether the last character is a backslash (not the second byte of one).
+bool EndsWithBackslash(const char* text);
+
+// The first occurrence of `word` that begins at a character of `text`, or
+// null.
+char* FindText(char* text, const char* word);
+
 // Appends a backslash unless the text ends with one. A text that has no room
 // for it stays as it was and null is returned; otherwise the text.
 char* EnsureTrailingBackslash(char* text, std::size_t capacity);
@@ -32,10 +49,11 @@ char* EnsureTrailingBackslash(char* text, std::size_t capacity);
 // which are upper case.
 void CapitaliseWords(char* text);
 
-// Changes 'A' to 'Z' to lower case; every other byte stays.
+// Changes the single-byte 'A' to 'Z' to lower case; every other byte stays.
 void LowerCaseAscii(char* text);
 
-// A lower-cased copy of `text` in `out` (cut to fit `capacity`).
+// A lower-cased copy of `text` in `out` (cut to fit `capacity`, never inside
+// a character).
 void CopyLowerCaseAscii(const char* text, char* out, std::size_t capacity);
 
 // Copies `text` into `destination` when it fits `capacity` bytes with its

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "discovery/path_text.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -19,13 +20,14 @@ bool IsAbsoluteDrivePath(const char* text) {
 }  // namespace
 
 int ProbeFolder(char* text) {
-  std::size_t length = std::strlen(text);
-  if (length > 0 && text[length - 1] == '\\') text[--length] = '\0';
+  if (EndsWithBackslash(text)) *LastCharacter(text) = '\0';
   if (!IsAbsoluteDrivePath(text)) return 0;
-  while (length >= kShortestTried) {
+  // Drops one character at a time until a folder exists, but never past a
+  // backslash: at most the last path component goes.
+  while (std::strlen(text) >= kShortestTried) {
     if (plat::SetCurrentDirectoryA(text)) return 1;
-    if (text[length - 1] == '\\') return 0;
-    text[--length] = '\0';
+    if (EndsWithBackslash(text)) return 0;
+    *LastCharacter(text) = '\0';
   }
   return 0;
 }

@@ -9,7 +9,8 @@
 namespace discovery {
 namespace {
 
-bool Contains(const char* text, const char* word) { return std::strstr(text, word) != nullptr; }
+// A word found at a character of the text (never from a second byte on).
+bool Contains(const char* text, const char* word) { return FindText(const_cast<char*>(text), word) != nullptr; }
 
 // start = [prefix] branch "\" vendor, when it fits.
 bool BuildStartKeyPath(char* start, std::size_t capacity, const char* prefix, const SearchSpec& search) {

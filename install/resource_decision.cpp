@@ -7,6 +7,7 @@
 #include "install/install_path.h"
 #include "install/resource_name.h"
 #include "install/skip_list.h"
+#include "platform/text.h"
 
 namespace install {
 namespace {
@@ -24,12 +25,14 @@ void Refuse(ResourceDecision* decision, std::string reason) {
 }
 
 // The install folder must end with its backslash, so that the name is added
-// inside it and never to the folder's own name.
+// inside it and never to the folder's own name. The folder is stepped through
+// by character: in a double-byte code page a character's second byte may be
+// 0x5C ("表" is 95 5C in code page 932) without being a backslash.
 bool InstallFolderIsSet() {
-  const void* end = std::memchr(InstallPath, '\0', kInstallPathSize);
-  if (!end) return false;
-  const auto length = static_cast<std::size_t>(static_cast<const char*>(end) - InstallPath);
-  return length > 0 && InstallPath[length - 1] == '\\';
+  if (!std::memchr(InstallPath, '\0', kInstallPathSize)) return false;
+  const char* last = nullptr;
+  for (const char* p = InstallPath; *p != '\0'; p = plat::CharNextA(p)) last = p;
+  return last && *last == '\\' && last[1] == '\0';
 }
 
 }  // namespace

@@ -17,4 +17,8 @@ char CharUpperCharA(char ch) {
   return static_cast<char>(result & 0xFF);
 }
 
+BOOL IsDBCSLeadByte(BYTE byte) { return ::IsDBCSLeadByte(byte) ? kTrue : kFalse; }
+
+char* CharNextA(const char* text) { return ::CharNextA(text); }
+
 }  // namespace plat

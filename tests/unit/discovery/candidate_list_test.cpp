@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "discovery/path_buffer.h"
+#include "platform/portable/ansi_code_page.h"
 #include "platform/trace.h"
 #include "tests/unit/discovery/test_machine.h"
 
@@ -61,6 +62,33 @@ TEST(AddCandidate, ProbesAndNormalisesEachFolder) {
     Add(c.input);
     EXPECT_EQ(c.listed, TestMachine::Listed()) << c.input;
   }
+}
+
+// Code page 932: "\x95\x5C" (a kanji) and "\x83\x5C" (katakana so) end in
+// the byte of a backslash; "\x83\x74" and "\x83\x67" in ASCII letters.
+TEST(AddCandidate, DoubleByteFoldersAreListedExactlyAsTheyExist) {
+  ASSERT_TRUE(plat::portable::SetAnsiCodePage(932));
+  struct Case {
+    std::string folder;  // existing on the machine
+    std::string input;
+    Texts listed;
+  };
+  const Case cases[] = {
+      {"C:\\\x83\x5C\x83\x74\x83\x67\\\x95\x5C", "c:\\\x83\x5C\x83\x74\x83\x67\\\x95\x5C",
+       {"C:\\\x83\x5C\x83\x74\x83\x67\\\x95\x5C\\Quillmar\\"}},
+      {"C:\\\x95\x5C", "C:\\\x95\x5C\\", {"C:\\\x95\x5C\\Quillmar\\"}},
+      // The probe drops characters, not bytes, down to the parent.
+      {"C:\\\x95\x5C", "C:\\\x95\x5C\\\x83\x5Cx.exe", {"C:\\\x95\x5C\\Quillmar\\"}},
+      // "quil" after a character ending in 0x5C is no maker folder.
+      {"C:\\App\\\x83\x5Cquil", "C:\\App\\\x83\x5Cquil", {"C:\\App\\\x83\x5CQuil\\Quillmar\\"}},
+  };
+  for (const auto& c : cases) {
+    TestMachine machine;
+    machine.Folder(c.folder);
+    Add(c.input);
+    EXPECT_EQ(c.listed, TestMachine::Listed()) << c.input;
+  }
+  plat::portable::SetAnsiCodePage(1252);
 }
 
 TEST(AddCandidate, ProbeTriesShorterPrefixesDownToTheParentOnly) {

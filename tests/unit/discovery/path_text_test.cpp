@@ -7,6 +7,7 @@
 #include <string>
 
 #include "discovery/path_buffer.h"
+#include "platform/portable/ansi_code_page.h"
 
 namespace {
 
@@ -145,6 +146,77 @@ TEST(LowerCaseAscii, ChangesOnlyAToZ) {
   Buffer buffer("ABC xyz \xC0\xC9 [Z]");
   LowerCaseAscii(buffer.text);
   EXPECT_STREQ("abc xyz \xC0\xC9 [z]", buffer.text);
+}
+
+// Code page 932, as on Japanese Windows: a character's second byte may be a
+// backslash or an ASCII letter. "\x95\x5C" is a kanji (hyo), "\x83\x5C" the
+// katakana so, "\x83\x74" fu, "\x83\x67" to, "\x83\x41" a.
+class DoubleByteText : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(plat::portable::SetAnsiCodePage(932)); }
+  void TearDown() override { plat::portable::SetAnsiCodePage(1252); }
+};
+
+#define HYO "\x95\x5C"
+#define SOFUTO "\x83\x5C\x83\x74\x83\x67"
+#define KATA_A "\x83\x41"
+
+TEST_F(DoubleByteText, ASecondByteIsNeverABackslash) {
+  Buffer ends("C:\\" HYO);
+  EXPECT_FALSE(EndsWithBackslash(ends.text));
+  EXPECT_NE(nullptr, EnsureTrailingBackslash(ends.text, sizeof ends.text));
+  EXPECT_STREQ("C:\\" HYO "\\", ends.text);
+  EXPECT_NE(nullptr, EnsureTrailingBackslash(ends.text, sizeof ends.text));
+  EXPECT_STREQ("C:\\" HYO "\\", ends.text) << "a real backslash is not doubled";
+
+  Buffer joined("");
+  EXPECT_NE(nullptr, JoinPath(joined.text, sizeof joined.text, "Quillmar\\", "C:\\" SOFUTO "\\" HYO));
+  EXPECT_STREQ("C:\\" SOFUTO "\\" HYO "\\Quillmar\\", joined.text);
+
+  const TextCase cuts[] = {
+      {"C:\\" HYO HYO, "C:\\"},
+      {"C:\\" SOFUTO "\\app.exe", "C:\\" SOFUTO "\\"},
+      {"C:\\Dir\\" HYO, "C:\\Dir\\"},
+  };
+  for (const auto& c : cuts) {
+    Buffer buffer(c.input);
+    CutAfterLast(buffer.text, '\\');
+    EXPECT_EQ(c.expected, buffer.text) << c.input;
+  }
+}
+
+TEST_F(DoubleByteText, CaseChangesTouchSingleByteLettersOnly) {
+  Buffer capitalised("c:\\" SOFUTO "\\" KATA_A "bc\\x" HYO "y");
+  CapitaliseWords(capitalised.text);
+  EXPECT_STREQ("C:\\" SOFUTO "\\" KATA_A "Bc\\X" HYO "Y", capitalised.text)
+      << "a two-byte character is no letter: the letter after it is raised, its own bytes stay";
+
+  Buffer lowered("AB" KATA_A "C");
+  LowerCaseAscii(lowered.text);
+  EXPECT_STREQ("ab" KATA_A "c", lowered.text);
+
+  char out[8];
+  std::memset(out, '#', sizeof out);
+  CopyLowerCaseAscii("AB" HYO "CD", out, 4);
+  EXPECT_STREQ("ab", out) << "a character is copied whole or not at all";
+  CopyLowerCaseAscii("A" KATA_A "B", out, sizeof out);
+  EXPECT_STREQ("a" KATA_A "b", out);
+}
+
+TEST_F(DoubleByteText, LettersAndWordsAreFoundOnlyAtCharacters) {
+  Buffer stripped("\"" KATA_A "C:\\x");
+  StripLeadingNonLetters(stripped.text);
+  EXPECT_STREQ("C:\\x", stripped.text) << "the second byte of a character is no letter";
+
+  Buffer found("\x83quil\x83qquil");  // 0x83 'q' is one character
+  EXPECT_EQ(found.text + 7, FindText(found.text, "quil"));
+  Buffer none("\x83quil");
+  EXPECT_EQ(nullptr, FindText(none.text, "quil"));
+
+  // Cut to at most 390 bytes, never inside a character.
+  Buffer longText("\"" + std::string(388, 'x') + HYO + "yy");
+  StripLeadingNonLetters(longText.text);
+  EXPECT_EQ(std::string(388, 'x'), longText.text);
 }
 
 }  // namespace
