@@ -15,6 +15,7 @@ fixture=${3:?fixture missing}
 fixture=$(cd "$fixture" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
+source "$here/machine_code_page.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/discovery-machine.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -30,9 +31,9 @@ case $mode in
     ;;
   wine)
     # Wine takes its ANSI code page and its host file-name encoding from the
-    # locale: pin one that gives Windows-1252 and UTF-8 names, as the
-    # fixtures' folders are made.
-    export LC_ALL=C.UTF-8
+    # locale: pin the one of the fixture's code page, with UTF-8 names, as
+    # the fixtures' folders are made.
+    export LC_ALL=$(fixture_locale "$fixture")
     WINE_RUN_SETUP="$(printf '%q %q' "$here/discovery_machine_setup.sh" "$fixture")" \
       "$repo/tools/wine/run.sh" "$program" >"$work/out.txt" || status=$?
     ;;

@@ -11,11 +11,14 @@
 #       drive.
 # dirs.txt: one Windows folder per line (parents are made too).
 # files.txt: lines WINDOWS-PATH=FILE, FILE a path inside the fixture folder.
-# Both are Windows-1252 text, as the Windows program sees its paths.
+# Both are text in the fixture's ANSI code page, as the Windows program sees
+# its paths: Windows-1252, or the code page its file code-page names (932
+# for a Japanese machine; see machine_code_page.sh).
 set -euo pipefail
 
 fixture=${1:?usage: discovery_machine_setup.sh FIXTURE_DIR [--host ROOT]}
 fixture=$(cd "$fixture" && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/machine_code_page.sh"
 mode=wine
 if [[ ${2:-} == --host ]]; then
   mode=host
@@ -56,7 +59,7 @@ host_path() {
 # The lines of a fixture list in UTF-8, without CRs and blank lines.
 list_lines() {
   [[ -f $1 ]] || return 0
-  iconv -f WINDOWS-1252 -t UTF-8 "$1" | tr -d '\r' | grep -v '^[[:space:]]*$' || true
+  iconv -f "$(fixture_encoding "$fixture")" -t UTF-8 "$1" | tr -d '\r' | grep -v '^[[:space:]]*$' || true
 }
 
 while IFS= read -r folder; do

@@ -17,7 +17,9 @@ foreach(_machine ${_machines})
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/discovery_differential.sh wine
                      $<TARGET_FILE:plugin-folders> ${_machine})
     installer_wine_test_properties(${_test})
-  else()
+  elseif(NOT EXISTS ${_machine}/code-page)
+    # (A machine of another code page than Windows-1252 is Wine's alone: the
+    # portable backend reads registry text as Windows-1252.)
     add_test(NAME discovery_machine_native_${_name}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/discovery_differential.sh native
                      $<TARGET_FILE:plugin-folders> ${_machine})
