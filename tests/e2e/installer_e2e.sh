@@ -23,6 +23,13 @@
 #                    planted DLLs beside the installer are never loaded (picker
 #                    and web link used); the control program does load them
 #   manifest         the embedded manifest declares asInvoker
+#   drag_out         real presses on begin and the check box dragged out of
+#                    the window and released there: no click, drawn as before
+#   japanese PAYLOAD_DIR
+#                    code page 932: the Japanese machine's folders listed as
+#                    they exist, the payload installed into the first
+# Begin, finish and the check box are clicked through the X server (xdotool),
+# as a user clicks; other steps post window messages through ui-driver.
 set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -58,6 +65,7 @@ EXIT_X=465 EXIT_Y=280           # exit button (437..495), finish button (435..49
 CHECK_X=296 CHECK_Y=106         # check box frame (290..303, 100..113)
 LINK_X=310 LINK_Y=25            # web link, from (300, 20)
 BEGIN_AREA="375 271 436 291"    # the begin button's rectangle, one pixel larger than its bitmap
+CHECK_AREA="290 100 304 114"    # the check box's frame, edges included
 
 first_folder_host() {  # the demo's first folder, as the installer lists it, on the host
   echo "$WINEPREFIX/drive_c/Program Files/Adobe/Adobe Photoshop CS2/Plug-Ins/Quillmar"
@@ -90,6 +98,12 @@ check_exit() {  # the installer ended, with status 0
   wait_installer
   local status=$?
   check "$1 (status $status)" test "$status" = 0
+}
+
+real_click() {  # real_click X Y [settle]: a click through the X server, then the window settles
+  e2e_xclick "$1" "$2" || fail "real click at $1 $2"
+  [[ ${3:-} == settle ]] && drive find "$E2E_TITLE" settle
+  return 0
 }
 
 capture() {  # capture HOST-PATH: the client area once two captures in a row agree
@@ -145,7 +159,7 @@ install)
   capture "$E2E_WORK/ready.bmp"
   check "ready state matches its reference outside text" \
     python3 "$screenshot_tool" compare "$E2E_WORK/ready.bmp" "$references/ready.png" ready
-  drive find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle
+  real_click $BEGIN_X $BEGIN_Y settle
   capture "$E2E_WORK/finished.bmp"
   check "finished state matches its reference outside text" \
     python3 "$screenshot_tool" compare "$E2E_WORK/finished.bmp" "$references/finished.png" finished
@@ -157,7 +171,9 @@ install)
   check "no other file in the folder" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
   for root in HKCU HKLM; do
     for key in 'Software\Quillmar\Penumbrix' 'Software\Quillmar\Ornalux'; do
-      wine reg query "$root\\$key" 2>/dev/null | tr -d '\r' >>"$E2E_WORK/values.$root"
+      # The 64-bit view, where the 64-bit installer writes (with wine32 present,
+      # `wine reg` is the 32-bit tool and would show the 32-bit view).
+      wine reg query "$root\\$key" /reg:64 2>/dev/null | tr -d '\r' >>"$E2E_WORK/values.$root"
     done
     check "$root: 12 portraits, 16 bouquets, 12 patterns" test \
       "$(grep -cE '^ +(Portrait|Bouquet|Patterns)[0-9]{2} +REG_BINARY' "$E2E_WORK/values.$root")" = 40
@@ -166,7 +182,7 @@ install)
     expected=$(tail -c 128 "$payload/PRESETS__BOUQUETS%3ABIN" | od -An -v -tx1 | tr -d ' \n' | tr a-f A-F)
     check "$root: Bouquet16 holds the last 128 bytes" grep -qE "^ +Bouquet16 +REG_BINARY +$expected\$" "$E2E_WORK/values.$root"
   done
-  drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
+  real_click $EXIT_X $EXIT_Y
   check_exit "finish ends with status 0"
 
   # IDOK in the finished state ends the program as finish does.
@@ -180,14 +196,14 @@ component)
   e2e_place "$installer" "$driver"
   background=$repo/resources/artwork/background.bmp
   start_and_find || exit 1
-  drive find "$E2E_TITLE" click $CHECK_X $CHECK_Y move 10 10 settle
+  real_click $CHECK_X $CHECK_Y && e2e_xmove 10 10 && drive find "$E2E_TITLE" settle
   capture "$E2E_WORK/unticked.bmp"
   check "unticked: the begin button's area shows the background" \
     python3 "$screenshot_tool" same-area "$E2E_WORK/unticked.bmp" "$background" $BEGIN_AREA
   drive find "$E2E_TITLE" command 1 settle click $BEGIN_X $BEGIN_Y settle
   check "unticked: begin and IDOK install nothing" test ! -e "$(first_folder_host)/Quillmar++.8bf"
   check "unticked: still the ready state" grep -qx 'selected 0' <<<"$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST")"
-  drive find "$E2E_TITLE" click $CHECK_X $CHECK_Y move 10 10 settle
+  real_click $CHECK_X $CHECK_Y && e2e_xmove 10 10 && drive find "$E2E_TITLE" settle
   capture "$E2E_WORK/ticked.bmp"
   check "ticked again: the begin button is back" \
     python3 "$screenshot_tool" differs "$E2E_WORK/ticked.bmp" "$background" $BEGIN_AREA
@@ -284,6 +300,67 @@ dll_planting)
   drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
   check_exit "the installer ends with status 0"
   check "the installer loaded no planted DLL" test -z "$(ls "$E2E_SETUP"/*.loaded 2>/dev/null)"
+  ;;
+
+drag_out)
+  # Real presses dragged out of the window and released out there: the
+  # control holds the mouse capture, so the move out cancels the press.
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  start_and_find || exit 1
+  e2e_xmove 10 10 && drive find "$E2E_TITLE" settle
+  capture "$E2E_WORK/before.bmp"
+  e2e_xpress $BEGIN_X $BEGIN_Y || fail "real press on begin"
+  drive find "$E2E_TITLE" settle
+  capture "$E2E_WORK/pressed.bmp"
+  check "begin pressed: drawn pressed" python3 "$screenshot_tool" differs "$E2E_WORK/pressed.bmp" \
+    "$E2E_WORK/before.bmp" $BEGIN_AREA
+  e2e_xmove_off && sleep 0.3 && xdotool mouseup 1 && sleep 0.3
+  drive find "$E2E_TITLE" settle
+  capture "$E2E_WORK/begin-released.bmp"
+  check "begin released outside: drawn as before the press" python3 "$screenshot_tool" same-area \
+    "$E2E_WORK/begin-released.bmp" "$E2E_WORK/before.bmp" $BEGIN_AREA
+  check "begin released outside: nothing installed" test ! -e "$(first_folder_host)/Quillmar++.8bf"
+
+  e2e_xpress $CHECK_X $CHECK_Y || fail "real press on the check box"
+  e2e_xmove_off && sleep 0.3 && xdotool mouseup 1 && sleep 0.3
+  e2e_xmove 10 10 && drive find "$E2E_TITLE" settle
+  capture "$E2E_WORK/box-released.bmp"
+  # (Only the controls' areas: the real clicks have activated the window,
+  # which changes how the folder list is drawn.)
+  check "check box released outside: still ticked, drawn as before" python3 "$screenshot_tool" same-area \
+    "$E2E_WORK/box-released.bmp" "$E2E_WORK/before.bmp" $CHECK_AREA
+  check "check box released outside: begin still offered" python3 "$screenshot_tool" same-area \
+    "$E2E_WORK/box-released.bmp" "$E2E_WORK/before.bmp" $BEGIN_AREA
+  real_click $BEGIN_X $BEGIN_Y settle
+  check "a real click on begin then installs" test -f "$(first_folder_host)/Quillmar++.8bf"
+  real_click $EXIT_X $EXIT_Y
+  check_exit "finish ends with status 0"
+  ;;
+
+japanese)
+  # Japanese Windows: code page 932, folders whose characters end in the byte
+  # of a backslash or of a letter. The list shows them as they exist, and
+  # the installation goes into the first one, its maker folder created.
+  payload=${1:?payload folder missing}
+  export LC_ALL=ja_JP.UTF-8
+  fixture=$machines/japanese
+  e2e_machine "$fixture" || exit 1
+  e2e_place "$installer" "$driver"
+  start_and_find || exit 1
+  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
+  { iconv -f CP932 -t UTF-8 "$fixture/expected.txt" | tr -d '\r' | grep -v '^$'
+    echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
+  grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
+  check "the fixture's folders exactly as they exist, BROWSE last" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
+  target=$WINEPREFIX/drive_c/ツール/表/Quillmar
+  check "the first folder's maker folder is missing before" test ! -e "$target"
+  real_click $BEGIN_X $BEGIN_Y settle
+  check "Quillmar++.8bf byte for byte in C:\\ツール\\表\\Quillmar" cmp "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
+  check "Stonecarve.8bf byte for byte" cmp "$payload/STONECARVE.8BF" "$target/Stonecarve.8bf"
+  check "nothing written beside the folder" test "$(ls -A "$WINEPREFIX/drive_c/ツール/表")" = Quillmar
+  real_click $EXIT_X $EXIT_Y
+  check_exit "finish ends with status 0"
   ;;
 
 manifest)

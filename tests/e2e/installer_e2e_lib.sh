@@ -12,6 +12,11 @@
 #   e2e_driver STEPS...          runs the ui-driver (output without CRs)
 #   e2e_start_installer          starts the installer in the background ($E2E_INSTALLER_PID)
 #   e2e_win PATH                 the Windows path of a host path (through drive Z:)
+#   e2e_xmove X Y, e2e_xpress X Y, e2e_xrelease X Y, e2e_xclick X Y
+#                                real mouse input through the X server (xdotool)
+#                                at client coordinates of the installer window,
+#                                so that Wine's own hit testing, capture and
+#                                activation run; e2e_xmove_off leaves the window
 #   e2e_cleanup                  stops the prefix's Wine server and removes the copy
 set -uo pipefail
 
@@ -56,6 +61,36 @@ e2e_start_installer() {
 e2e_win() {
   local path=${1:?path}
   echo "Z:${path//\//\\}"
+}
+
+# The screen position of the installer window's client area, as ui-driver
+# reads it (the window stays where it is, so once per start is enough).
+e2e_client_origin() {
+  local line
+  line=$(e2e_driver find "$E2E_TITLE" client | grep '^client origin') || return 1
+  read -r _ _ E2E_ORIGIN_X E2E_ORIGIN_Y _ <<<"$line"
+}
+
+e2e_xmove() {
+  e2e_client_origin || return 1
+  xdotool mousemove --sync $((E2E_ORIGIN_X + ${1:?x})) $((E2E_ORIGIN_Y + ${2:?y}))
+}
+
+# To the display's top-left corner, outside the window.
+e2e_xmove_off() {
+  xdotool mousemove --sync 2 2
+}
+
+e2e_xpress() {
+  e2e_xmove "$@" && sleep 0.2 && xdotool mousedown 1 && sleep 0.3
+}
+
+e2e_xrelease() {
+  e2e_xmove "$@" && sleep 0.2 && xdotool mouseup 1 && sleep 0.3
+}
+
+e2e_xclick() {
+  e2e_xpress "$@" && xdotool mouseup 1 && sleep 0.3
 }
 
 e2e_cleanup() {

@@ -27,6 +27,8 @@ set(_cases
   "no_folder"
   "second_instance"
   "manifest"
+  "drag_out"
+  "japanese\;${PAYLOAD_DIR}"
   "dll_planting\;$<TARGET_FILE:installer_without_dll_protection>\;$<TARGET_FILE:installer_decoy_uxtheme>\;$<TARGET_FILE:installer_decoy_shlwapi>")
 if(TARGET install_hold_open)
   list(APPEND _cases "held_file\;$<TARGET_FILE:install_hold_open>\;${_screenshots}")

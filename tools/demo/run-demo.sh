@@ -49,7 +49,7 @@ show_installed() {
   for root in HKEY_CURRENT_USER HKEY_LOCAL_MACHINE; do
     for key in 'Software\Quillmar\Penumbrix' 'Software\Quillmar\Ornalux'; do
       local names
-      names=$(wine reg query "$root\\$key" 2>/dev/null | tr -d '\r' |
+      names=$(wine reg query "$root\\$key" /reg:64 2>/dev/null | tr -d '\r' |
         awk '$2 == "REG_BINARY" { printf "%s%s", sep, $1; sep = " " }')
       [[ -n $names ]] && echo "  $root\\$key: $names"
     done
