@@ -1,4 +1,5 @@
-// The path text operations and AddCandidate over arbitrary text: each works
+// The path text operations and AddCandidate over arbitrary text, in a
+// single-byte and a double-byte code page: each works
 // on a 400-byte buffer (ASan reports any write past it) and its result must
 // stay within the bounds its rules give.
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include "discovery/candidate_list.h"
 #include "discovery/path_buffer.h"
 #include "discovery/path_text.h"
+#include "platform/portable/ansi_code_page.h"
 #include "platform/portable/machine.h"
 #include "tests/fuzz/fuzz_machine.h"
 
@@ -44,7 +46,10 @@ struct Text {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   PrepareMachine();
   if (size == 0) return 0;
-  const char cutAt = static_cast<char>(data[0]);
+  // The first byte: its top bit chooses the ANSI code page (Windows-1252 or
+  // the double-byte 932), its other bits the character CutAfterLast cuts at.
+  plat::portable::SetAnsiCodePage((data[0] & 0x80) != 0 ? 932 : 1252);
+  const char cutAt = static_cast<char>(data[0] & 0x7F);
   ++data;
   --size;
 
