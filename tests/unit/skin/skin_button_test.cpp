@@ -4,6 +4,7 @@
 // captions.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -196,8 +197,9 @@ INSTANTIATE_TEST_SUITE_P(Points, ButtonEdgeTest,
                                            EdgeCase{-1, 280, 0, 0}),
                          [](const ::testing::TestParamInfo<EdgeCase>& info) {
                            const EdgeCase& edge = info.param;
-                           return "X" + std::string(edge.x < 0 ? "m" : "") + std::to_string(std::abs(edge.x)) + "Y" +
-                                  std::to_string(edge.y);
+                           char name[32];  // a negative x is named with an "m"
+                           std::snprintf(name, sizeof name, "X%s%dY%d", edge.x < 0 ? "m" : "", std::abs(edge.x), edge.y);
+                           return std::string(name);
                          });
 
 TEST_F(ButtonTest, APressOnTheFirstColumnIsOutside) {

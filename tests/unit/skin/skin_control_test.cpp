@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -163,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(Hints, StatusTextTest,
                                            StatusCase{"a@b@c", 2, "b@c"}, StatusCase{"@tail", 1, ""},
                                            StatusCase{"Click@Here", 3, nullptr}),
                          [](const ::testing::TestParamInfo<StatusCase>& info) {
-                           std::string name = "Case" + std::to_string(info.index) + "State" + std::to_string(info.param.state);
+                           char prefix[32];
+                           std::snprintf(prefix, sizeof prefix, "Case%uState%d", static_cast<unsigned>(info.index), info.param.state);
+                           std::string name = prefix;
                            for (const char* p = info.param.text; *p; ++p) {
                              if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
                            }
@@ -251,8 +254,10 @@ INSTANTIATE_TEST_SUITE_P(Points, HitTestTest,
                                            HitCase{20, -5, 0}),
                          [](const ::testing::TestParamInfo<HitCase>& info) {
                            const HitCase& hit = info.param;
-                           return "X" + std::string(hit.x < 0 ? "m" : "") + std::to_string(std::abs(hit.x)) + "Y" +
-                                  std::string(hit.y < 0 ? "m" : "") + std::to_string(std::abs(hit.y));
+                           char name[32];  // a negative coordinate is named with an "m"
+                           std::snprintf(name, sizeof name, "X%s%dY%s%d", hit.x < 0 ? "m" : "", std::abs(hit.x),
+                                         hit.y < 0 ? "m" : "", std::abs(hit.y));
+                           return std::string(name);
                          });
 
 TEST(MakeRect, CutsEachValueToSixteenSignedBits) {
