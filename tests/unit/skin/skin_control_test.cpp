@@ -165,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Hints, StatusTextTest,
                                            StatusCase{"Click@Here", 3, nullptr}),
                          [](const ::testing::TestParamInfo<StatusCase>& info) {
                            char prefix[32];
-                           std::snprintf(prefix, sizeof prefix, "Case%uState%d", static_cast<unsigned>(info.index), info.param.state);
+                           std::snprintf(prefix, sizeof prefix, "Case%uState%d", static_cast<unsigned>(info.index),
+                                         info.param.state);
                            std::string name = prefix;
                            for (const char* p = info.param.text; *p; ++p) {
                              if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
