@@ -22,7 +22,7 @@
 #   dll_planting CONTROL UXTHEME_DLL SHLWAPI_DLL
 #                    planted DLLs beside the installer are never loaded (picker
 #                    and web link used); the control program does load them
-#   manifest         the embedded manifest declares asInvoker
+#   manifest         the embedded manifest asks for administrator rights
 set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -289,7 +289,8 @@ dll_planting)
 manifest)
   e2e_place "$installer" "$driver"
   out=$(e2e_driver manifest 'C:\Setup\installer.exe')
-  check "asInvoker, no UI access" grep -q '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>' <<<"$out"
+  check "requireAdministrator, no UI access" \
+    grep -q '<requestedExecutionLevel level="requireAdministrator" uiAccess="false"/>' <<<"$out"
   check "supported Windows versions declared (Vista to 11)" \
     test "$(grep -c '<supportedOS Id=' <<<"$out")" = 5
   ;;
