@@ -2,8 +2,11 @@
 // natively against the portable backend's model, under Wine (a 64-bit
 // prefix) against the real API. Each test program is a 64-bit or a 32-bit
 // one; "own" and "other" are its views as the seam reports them.
-// Known difference of Wine 8.0 from Windows: HKEY_LOCAL_MACHINE's App Paths
-// is one key linked into both views, where Windows keeps it per view.
+// Known differences of Wine 8.0 from Windows: HKEY_LOCAL_MACHINE's App Paths
+// is one key linked into both views, where Windows keeps it per view; a
+// 64-bit program that asks for the 32-bit view (KEY_WOW64_32KEY) sees none
+// of the machine's classes (HKEY_LOCAL_MACHINE\SOFTWARE\Classes, and so
+// HKEY_CLASSES_ROOT), which Windows shares between the views.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +19,8 @@
 namespace {
 
 using namespace plat;
+
+bool UnderWine() { return !plat::testing::IsPortableBackend(); }
 
 constexpr char kAppPathsKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\viewcontract.exe";
 
@@ -85,8 +90,12 @@ TEST_F(RegistryViewsContract, MachineSoftwareKeysDependOnTheView) {
 TEST_F(RegistryViewsContract, SharedKeysLookTheSameFromBothViews) {
   for (const DWORD view : {DWORD{0}, KEY_WOW64_64KEY, KEY_WOW64_32KEY}) {
     EXPECT_EQ("shared", Read(HKEY_CURRENT_USER, "Software\\ViewContract", "Bits", view)) << view;
-    EXPECT_EQ("shared", Read(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\ViewContract.Type", "", view)) << view;
-    EXPECT_EQ("shared", Read(HKEY_CLASSES_ROOT, "ViewContract.Type", "", view)) << view;
+    // Known difference: a 64-bit program that names the 32-bit view finds
+    // none of the machine's classes under Wine (a 32-bit program sees them).
+    const bool wineOmits = UnderWine() && sizeof(void*) == 8 && view == KEY_WOW64_32KEY;
+    const std::string classes = wineOmits ? "status 2" : "shared";
+    EXPECT_EQ(classes, Read(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\ViewContract.Type", "", view)) << view;
+    EXPECT_EQ(classes, Read(HKEY_CLASSES_ROOT, "ViewContract.Type", "", view)) << view;
   }
 }
 
@@ -104,7 +113,7 @@ TEST_F(RegistryViewsContract, KeysCreatedInOneViewStayInIt) {
 TEST_F(RegistryViewsContract, AppPathsIsKeptPerViewOnWindowsAndLinkedUnderWine) {
   ASSERT_EQ(ERROR_SUCCESS, CreateWithValue(kAppPathsKey, KEY_WOW64_32KEY, "C:\\Apps\\viewcontract.exe"));
   EXPECT_EQ("C:\\Apps\\viewcontract.exe", Read(HKEY_LOCAL_MACHINE, kAppPathsKey, "", KEY_WOW64_32KEY));
-  if (plat::testing::IsPortableBackend()) {
+  if (!UnderWine()) {
     EXPECT_EQ(ERROR_FILE_NOT_FOUND, Opens(HKEY_LOCAL_MACHINE, kAppPathsKey, KEY_WOW64_64KEY));
   } else {
     EXPECT_EQ("C:\\Apps\\viewcontract.exe", Read(HKEY_LOCAL_MACHINE, kAppPathsKey, "", KEY_WOW64_64KEY))
