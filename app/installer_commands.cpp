@@ -2,8 +2,6 @@
 // recount and the browse flow.
 #include "app/installer_dialog.h"
 #include "app/installer_state.h"
-#include "app/maker_url.h"
-#include "app/web_address.h"
 #include "discovery/path_text.h"
 #include "discovery/work_path.h"
 #include "platform/app_shell.h"
@@ -95,11 +93,7 @@ void OnNotify(plat::HWND dialog, plat::WPARAM notifyId) {
       plat::SendMessageA(dialog, plat::WM_COMMAND, plat::IDOK, 0);
       break;
     case kNotifyWebLink:
-      // Only a web page is opened, whatever the build put in. Whether a
-      // browser opened is not looked at.
-      if (IsWebAddress(kMakerUrl)) {
-        plat::ShellExecuteA(dialog, "open", kMakerUrl, nullptr, nullptr, plat::SW_SHOWMAXIMIZED);
-      }
+      OpenMakerPage(dialog);
       break;
     case kNotifyComponent:
       RecountComponents(dialog);

@@ -1,12 +1,13 @@
-// Whether a text is a web page's address that the installer may hand to the
-// shell's "open" verb: the shell would run a program's path or a file: address
-// just as readily.
+// Which web addresses the installer ever hands to the shell to open.
 #pragma once
 
 namespace app {
 
-// True for an http:// or https:// address (the scheme in any case) with a
-// host after it: at least one character, and not a slash.
-bool IsWebAddress(const char* address);
+// True for an "http://" or "https://" address (the scheme in any case) with
+// something after it, made only of the characters a web address holds
+// (letters, digits and -._~:/?#[]@!$&'()*+,;=%): no spaces, quotes or
+// control characters. Anything else, another scheme or a file path above
+// all, is never opened.
+bool IsOpenableWebAddress(const char* address);
 
 }  // namespace app

@@ -15,7 +15,7 @@ foreach(_machine ${_machines})
     set(_test discovery_machine_wine_${_name})
     add_test(NAME ${_test}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/discovery_differential.sh wine
-                     $<TARGET_FILE:plugin-folders> ${_machine})
+                     $<TARGET_FILE:plugin-folders> ${_machine} ${INSTALLER_PROGRAM_BITS})
     installer_wine_test_properties(${_test})
   elseif(NOT EXISTS ${_machine}/code-page)
     # (A machine of another code page than Windows-1252 is Wine's alone: the
@@ -23,6 +23,12 @@ foreach(_machine ${_machines})
     add_test(NAME discovery_machine_native_${_name}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/discovery_differential.sh native
                      $<TARGET_FILE:plugin-folders> ${_machine})
+    # The same machine seen by a 32-bit program on 64-bit Windows.
+    if(EXISTS ${_machine}/expected-32.txt)
+      add_test(NAME discovery_machine_native32_${_name}
+               COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/discovery_differential.sh native
+                       $<TARGET_FILE:plugin-folders> ${_machine} 32)
+    endif()
   endif()
 endforeach()
 
