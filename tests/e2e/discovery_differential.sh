@@ -23,9 +23,14 @@ status=0
 case $mode in
   native)
     args=(--reg "$fixture/machine.reg")
+    # The set-up's status is read before its output is used.
+    "$here/discovery_machine_setup.sh" "$fixture" --host "$work/drives" >"$work/drives.txt" || {
+      echo "the machine's set-up failed" >&2
+      exit 1
+    }
     while IFS= read -r mapping; do
       args+=(--drive "$mapping")
-    done < <("$here/discovery_machine_setup.sh" "$fixture" --host "$work/drives")
+    done <"$work/drives.txt"
     "$program" "${args[@]}" >"$work/out.txt" || status=$?
     ;;
   wine)

@@ -7,8 +7,12 @@ endif()
 
 file(GLOB _machines LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/fixtures/machines/*)
 foreach(_machine ${_machines})
-  if(NOT EXISTS ${_machine}/expected.txt)
+  if(NOT IS_DIRECTORY ${_machine})
     continue()
+  endif()
+  # A fixture without its expected list would silently be no test.
+  if(NOT EXISTS ${_machine}/expected.txt)
+    message(FATAL_ERROR "machine fixture ${_machine} has no expected.txt")
   endif()
   get_filename_component(_name ${_machine} NAME)
   if(WIN32)
