@@ -94,16 +94,19 @@ check_exit() {  # the installer ended, with status 0
 
 capture() {  # capture HOST-PATH: the client area once two captures in a row agree
   # A repaint under load can still be on its way after a settle; the picture
-  # is taken when it has stopped changing (at most eight tries).
-  drive find "$E2E_TITLE" settle capture "$(e2e_win "$1")"
+  # is taken when it has stopped changing. A window still changing after
+  # eight more captures fails the case: its picture would prove nothing.
+  drive find "$E2E_TITLE" settle capture "$(e2e_win "$1")" || return 1
   for _ in 1 2 3 4 5 6 7 8; do
-    drive find "$E2E_TITLE" settle capture "$(e2e_win "$1.again")"
+    drive find "$E2E_TITLE" settle capture "$(e2e_win "$1.again")" || return 1
     if cmp -s "$1" "$1.again"; then
       rm -f "$1.again"
-      return
+      return 0
     fi
     mv "$1.again" "$1"
   done
+  fail "the window kept changing: eight captures in a row differed from the one before ($1)"
+  return 1
 }
 
 case $case_name in
@@ -242,13 +245,17 @@ second_instance)
   e2e_place "$installer" "$driver"
   start_and_find || exit 1
   first=$E2E_INSTALLER_PID
-  timeout 30 wine 'C:\Setup\installer.exe'
-  check "a second start ends with status 0" test $? = 0
-  check "and shows no window" grep -qx 'windows 1' <<<"$(e2e_driver count "$E2E_TITLE")"
+  # The driver starts the second one and counts the windows while it runs.
+  out=$(e2e_driver start 'C:\Setup\installer.exe' watch-exit "$E2E_TITLE" 30000)
+  check "the second start was watched to its end" test $? = 0
+  sed 's/^/  driver: /' <<<"$out"
+  check "a second start ends with status 0" grep -qx 'exit status 0' <<<"$out"
+  check "and shows no window while it runs" grep -qx 'at most 1 windows' <<<"$out"
   drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
   E2E_INSTALLER_PID=$first
   check_exit "the first ends with status 0"
-  start_and_find && echo "ok: a new start after the first has ended shows the window"
+  start_and_find || exit 1
+  echo "ok: a new start after the first has ended shows the window"
   drive find "$E2E_TITLE" command 2
   check_exit "which ends with status 0"
   ;;
