@@ -19,9 +19,10 @@
 #                    old file intact, no temporary file left
 #   second_instance  a second start ends at once with 0 and shows no window;
 #                    after the first ends a new start works
-#   dll_planting CONTROL UXTHEME_DLL SHLWAPI_DLL
-#                    planted DLLs beside the installer are never loaded (picker
-#                    and web link used); the control program does load them
+#   dll_planting CONTROL UXTHEME_DLL SHLWAPI_DLL MAKER_URL
+#                    planted DLLs beside the installer are never loaded while
+#                    the picker is shown and the web link opens the maker's
+#                    page (both seen to happen); the control program does load them
 #   manifest         the embedded manifest declares asInvoker
 set -uo pipefail
 
@@ -264,6 +265,7 @@ dll_planting)
   control=${1:?control program missing}
   uxtheme=${2:?decoy missing}
   shlwapi=${3:?decoy missing}
+  maker_url=${4:?maker address missing}
   # Native DLLs first, so that Wine would take a planted one.
   export WINEDLLOVERRIDES="mscoree,mshtml=;uxtheme,shlwapi=n,b"
   plant() {
@@ -279,15 +281,29 @@ dll_planting)
   check "control program (no protection, SHELL32 imported) loads uxtheme.dll" test -e "$E2E_SETUP/uxtheme.loaded"
   check "control program loads shlwapi.dll" test -e "$E2E_SETUP/shlwapi.loaded"
 
+  # The web page is opened through the http handler, which here writes
+  # the address it was given to a marker file instead of starting a browser.
+  web_marker=$WINEPREFIX/drive_c/Web/opened.txt
+  mkdir -p "$(dirname "$web_marker")"
+  wine reg add 'HKLM\Software\Classes\http\shell\open\command' /ve /f \
+    /d 'C:\windows\system32\cmd.exe /c echo %1> C:\Web\opened.txt' >/dev/null 2>&1 ||
+    fail "the marker handler for http could not be registered"
   e2e_place "$installer" "$driver"
   plant
   start_and_find || exit 1
-  # The real folder picker (BROWSE is entry 0 on this machine), cancelled.
+  # The real folder picker (BROWSE is entry 0 on this machine), cancelled:
+  # the picker's own window must have been found.
   drive find "$E2E_TITLE" select "$E2E_FOLDER_LIST" 0
   out=$(e2e_driver find "Browse for Folder" 10000 command 2 sleep 500 find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
-  check "the picker opened and was cancelled: BROWSE selected again" grep -qx 'selected 0' <<<"$out"
-  # The web link.
-  drive find "$E2E_TITLE" click $LINK_X $LINK_Y sleep 2000
+  check "the driver found the picker, cancelled it and read the list" test $? = 0
+  sed 's/^/  driver: /' <<<"$out"
+  check "the picker's window appeared" grep -qx 'found "Browse for Folder"' <<<"$out"
+  check "after the cancel, BROWSE is selected again" grep -qx 'selected 0' <<<"$out"
+  # The web link: its handler must have been started with the maker's address.
+  drive find "$E2E_TITLE" click $LINK_X $LINK_Y
+  for _ in $(seq 150); do [[ -s $web_marker ]] && break; sleep 0.1; done
+  check "the link opened the maker's page ($(tr -d '\r' <"$web_marker" 2>/dev/null))" \
+    grep -qxF "$maker_url" <(tr -d '\r' <"$web_marker" 2>/dev/null | sed 's/ *$//')
   drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
   check_exit "the installer ends with status 0"
   check "the installer loaded no planted DLL" test -z "$(ls "$E2E_SETUP"/*.loaded 2>/dev/null)"

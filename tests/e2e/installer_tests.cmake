@@ -27,7 +27,7 @@ set(_cases
   "no_folder"
   "second_instance"
   "manifest"
-  "dll_planting\;$<TARGET_FILE:installer_without_dll_protection>\;$<TARGET_FILE:installer_decoy_uxtheme>\;$<TARGET_FILE:installer_decoy_shlwapi>"
+  "dll_planting\;$<TARGET_FILE:installer_without_dll_protection>\;$<TARGET_FILE:installer_decoy_uxtheme>\;$<TARGET_FILE:installer_decoy_shlwapi>\;${MAKER_URL}"
   "held_file\;$<TARGET_FILE:install_hold_open>\;${_screenshots}")
 
 foreach(_case ${_cases})
