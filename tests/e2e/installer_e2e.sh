@@ -8,15 +8,18 @@
 #   install PAYLOAD_DIR SCREENSHOTS_DIR
 #                    install into the first folder (its maker folder missing):
 #                    payload files byte for byte, presets under both roots,
-#                    screenshots of both states against the references,
+#                    screenshots of both states against the artwork baselines
+#                    outside the text (the texts are checked through the
+#                    call trace by the window's unit tests),
 #                    finish ends with 0; IDOK after installing ends it too
 #   component        untick Stonecarve: begin button gone, its area shows the
 #                    background, IDOK does nothing; tick: the button is back
 #   no_folder        the selected folder removed with its parent after the list
 #                    was filled: begin changes nothing, creates nothing
-#   held_file HOLDER SCREENSHOTS_DIR
-#                    a target file held open without sharing: failure text,
-#                    old file intact, no temporary file left
+#   held_file HOLDER SCREENSHOTS_DIR TRACED_INSTALLER
+#                    a target file held open without sharing (the traced twin
+#                    of the installer): the failure text drawn, read from its
+#                    trace; old file intact, no temporary file left
 #   second_instance  a second start ends at once with 0 and shows no window;
 #                    after the first ends a new start works
 #   dll_planting CONTROL UXTHEME_DLL SHLWAPI_DLL MAKER_URL
@@ -153,15 +156,13 @@ install)
   capture "$E2E_WORK/finished.bmp"
   check "finished state matches its reference outside text" \
     python3 "$screenshot_tool" compare "$E2E_WORK/finished.bmp" "$references/finished.png" finished
-  check "finished state shows the completion text" \
-    python3 "$screenshot_tool" same-area "$E2E_WORK/finished.bmp" "$references/finished.png" 270 94 500 156
   target=$(first_folder_host)
   check "Quillmar++.8bf byte for byte" cmp "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
   check "Stonecarve.8bf byte for byte" cmp "$payload/STONECARVE.8BF" "$target/Stonecarve.8bf"
   check "no other file in the folder" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
   for root in HKCU HKLM; do
     for key in 'Software\Quillmar\Penumbrix' 'Software\Quillmar\Ornalux'; do
-      wine reg query "$root\\$key" 2>/dev/null | tr -d '\r' >>"$E2E_WORK/values.$root"
+      wine reg query "$root\\$key" /reg:64 2>/dev/null | tr -d '\r' >>"$E2E_WORK/values.$root"
     done
     check "$root: 12 portraits, 16 bouquets, 12 patterns" test \
       "$(grep -cE '^ +(Portrait|Bouquet|Patterns)[0-9]{2} +REG_BINARY' "$E2E_WORK/values.$root")" = 40
@@ -221,8 +222,12 @@ no_folder)
 held_file)
   holder=${1:?holding program missing}
   references=${2:?screenshot folder missing}
+  traced=${3:?traced installer missing}
   e2e_machine "$machines/demo" || exit 1
-  e2e_place "$installer" "$driver"
+  # The program's traced twin, so that the texts it draws can be read.
+  e2e_place "$traced" "$driver"
+  export INSTALLER_TRACE_FILE
+  INSTALLER_TRACE_FILE=$(e2e_win "$E2E_WORK/trace.txt")
   target=$(first_folder_host)
   printf 'the old plug-in\n' >"$target/Quillmar++.8bf"
   cp "$holder" "$E2E_WORK/holder.exe"
@@ -236,10 +241,17 @@ held_file)
   capture "$E2E_WORK/finished.bmp"
   check "finished state outside text as after a full installation" \
     python3 "$screenshot_tool" compare "$E2E_WORK/finished.bmp" "$references/finished.png" finished
-  check "the text is not the completion text" \
-    python3 "$screenshot_tool" differs "$E2E_WORK/finished.bmp" "$references/finished.png" 270 94 500 156
   check "the old file is intact" test "$(cat "$target/Quillmar++.8bf")" = "the old plug-in"
   check "no temporary file left" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
+  drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
+  check_exit "finish ends with status 0"
+  # The texts drawn, from the trace the twin wrote as it ended.
+  texts=$(tr -d '\r' <"$E2E_WORK/trace.txt" 2>/dev/null | sed -n 's/^TextOutA(0x[0-9a-f]*, //p')
+  check "the failure text was drawn, line by line" test "$(grep -E '^274, ' <<<"$texts" | sort -u)" = \
+'274, 100, "   Installation failed. Some", 28)
+274, 116, "files could not be written", 26)
+274, 132, "to the selected folder.", 23)'
+  check "the completion text was never drawn" test -z "$(grep 'Installation completed' <<<"$texts")"
   ;;
 
 second_instance)
@@ -285,7 +297,7 @@ dll_planting)
   # the address it was given to a marker file instead of starting a browser.
   web_marker=$WINEPREFIX/drive_c/Web/opened.txt
   mkdir -p "$(dirname "$web_marker")"
-  wine reg add 'HKLM\Software\Classes\http\shell\open\command' /ve /f \
+  wine reg add 'HKLM\Software\Classes\http\shell\open\command' /reg:64 /ve /f \
     /d 'C:\windows\system32\cmd.exe /c echo %1> C:\Web\opened.txt' >/dev/null 2>&1 ||
     fail "the marker handler for http could not be registered"
   e2e_place "$installer" "$driver"

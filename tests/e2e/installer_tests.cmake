@@ -28,7 +28,7 @@ set(_cases
   "second_instance"
   "manifest"
   "dll_planting\;$<TARGET_FILE:installer_without_dll_protection>\;$<TARGET_FILE:installer_decoy_uxtheme>\;$<TARGET_FILE:installer_decoy_shlwapi>\;${MAKER_URL}"
-  "held_file\;$<TARGET_FILE:install_hold_open>\;${_screenshots}")
+  "held_file\;$<TARGET_FILE:install_hold_open>\;${_screenshots}\;$<TARGET_FILE:installer_traced>")
 
 foreach(_case ${_cases})
   set(_arguments ${_case})
