@@ -19,6 +19,32 @@ repo=$(cd "$here/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/discovery-machine.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
+# Every expected list comes with expected-why.txt: each line of expected.txt,
+# word for word and in order, followed by indented lines that say which
+# search, pass and rule put it there ('#' lines are comments).
+why=$fixture/expected-why.txt
+name=$(basename "$fixture")
+if [[ ! -f $why ]]; then
+  echo "$name: expected-why.txt is missing. Every machine fixture needs one: each line of" \
+       "expected.txt in order, each followed by indented lines saying why it is there" \
+       "(see tests/fixtures/machines/demo/expected-why.txt)." >&2
+  exit 1
+fi
+tr -d '\r' <"$why" | sed -e '/^#/d' -e '/^$/d' >"$work/why.txt"
+sed '/^[[:space:]]/d' "$work/why.txt" >"$work/why-lines.txt"
+tr -d '\r' <"$fixture/expected.txt" | sed '/^$/d' >"$work/expected-lines.txt"
+if ! cmp -s "$work/expected-lines.txt" "$work/why-lines.txt"; then
+  echo "$name: expected-why.txt doesn't explain the lines of expected.txt in order (- expected.txt, + explained):" >&2
+  diff -u "$work/expected-lines.txt" "$work/why-lines.txt" >&2 || true
+  exit 1
+fi
+if ! awk '!/^[ \t]/ { if (line != "") { print "unexplained: " line; bad = 1 } line = $0; next }
+          { line = "" }
+          END { if (line != "") { print "unexplained: " line; bad = 1 } exit bad }' "$work/why.txt" >&2; then
+  echo "$name: every line in expected-why.txt needs an indented explanation below it" >&2
+  exit 1
+fi
+
 status=0
 case $mode in
   native)

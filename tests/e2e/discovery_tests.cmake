@@ -1,6 +1,8 @@
 # plugin-folders on every machine fixture: natively on the portable backend,
 # and (Windows build) under Wine on the real API with the fixture imported
 # into a fresh prefix. Both must print the fixture's expected.txt.
+# Each fixture's expected-why.txt says why each expected line is there; the
+# test fails without it.
 if(NOT BUILD_TESTING)
   return()
 endif()
