@@ -229,26 +229,29 @@ TEST_F(WindowTextsTest, ClickedLinkIsDrawnPurpleAtTheNextPaint) {
   EXPECT_EQ(after.front(), (DrawnText{kMakerUrl, 300, 20, kLinkFont, kVisitedPurple}));
 }
 
+// The finished window: the link, then three lines in the finished font, 16
+// pixels apart.
+std::vector<DrawnText> FinishedWindow(const char* first, const char* second, const char* third) {
+  return {
+      {kMakerUrl, 300, 20, kLinkFont, kLinkBlue},
+      {first, 274, 100, kFinishedFont, kBlack},
+      {second, 274, 116, kFinishedFont, kBlack},
+      {third, 274, 132, kFinishedFont, kBlack},
+  };
+}
+
 TEST_F(WindowTextsTest, FinishedWindowShowsTheCompletionLinesAlone) {
   InstallInto("C:\\Completed");
-  EXPECT_EQ(Paint(), (std::vector<DrawnText>{
-                         {kMakerUrl, 300, 20, kLinkFont, kLinkBlue},
-                         {"   Installation completed. Please", 274, 100, kFinishedFont, kBlack},
-                         {"restart your image editor to", 274, 116, kFinishedFont, kBlack},
-                         {"activate the plug-ins installed.", 274, 132, kFinishedFont, kBlack},
-                     }));
+  EXPECT_EQ(Paint(), FinishedWindow("   Installation completed. Please", "restart your image editor to",
+                                    "activate the plug-ins installed."));
 }
 
 TEST_F(WindowTextsTest, FailedInstallationShowsTheFailureLines) {
   // A folder where a plug-in file goes: that file can't be written.
   ASSERT_TRUE(plat::testing::CreateFolder("C:\\Failed\\Quillmar++.8bf"));
   InstallInto("C:\\Failed");
-  EXPECT_EQ(Paint(), (std::vector<DrawnText>{
-                         {kMakerUrl, 300, 20, kLinkFont, kLinkBlue},
-                         {"   Installation failed. Some", 274, 100, kFinishedFont, kBlack},
-                         {"files could not be written", 274, 116, kFinishedFont, kBlack},
-                         {"to the selected folder.", 274, 132, kFinishedFont, kBlack},
-                     }));
+  EXPECT_EQ(Paint(), FinishedWindow("   Installation failed. Some", "files could not be written",
+                                    "to the selected folder."));
 }
 
 }  // namespace
