@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Runs plugin-folders on a machine fixture and compares what it prints with
-# the fixture's expected.txt (lines compared without CR).
-#   discovery_differential.sh native PLUGIN_FOLDERS FIXTURE_DIR
-#       the native build on the portable backend (--reg, --drive)
-#   discovery_differential.sh wine PLUGIN_FOLDERS_EXE FIXTURE_DIR
+# the fixture's expected.txt (lines compared without CR). With BITS 32 the
+# program is a 32-bit one on 64-bit Windows, and a fixture whose list differs
+# for it (its own registry view comes first) holds that list in
+# expected-32.txt.
+#   discovery_differential.sh native PLUGIN_FOLDERS FIXTURE_DIR [BITS]
+#       the native build on the portable backend (--reg, --drive; BITS 32
+#       adds --program32)
+#   discovery_differential.sh wine PLUGIN_FOLDERS_EXE FIXTURE_DIR [BITS]
 #       the Windows build under Wine, in a fresh prefix copy with the fixture
 #       imported (needs WINE_SESSION_DIR, as ctest sets it); its lines must
 #       end in CRLF
@@ -13,35 +17,39 @@ mode=${1:?usage: discovery_differential.sh native|wine PROGRAM FIXTURE_DIR}
 program=${2:?program missing}
 fixture=${3:?fixture missing}
 fixture=$(cd "$fixture" && pwd)
+bits=${4:-64}
+expected=$fixture/expected.txt
+[[ $bits == 32 && -f $fixture/expected-32.txt ]] && expected=$fixture/expected-32.txt
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/discovery-machine.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# Every expected list comes with expected-why.txt: each line of expected.txt,
-# word for word and in order, followed by indented lines that say which
-# search, pass and rule put it there ('#' lines are comments).
-why=$fixture/expected-why.txt
-name=$(basename "$fixture")
+# Every expected list (expected.txt, expected-32.txt) comes with a comment
+# file of the same name ending in -why.txt: each line of the list, word for
+# word and in order, followed by indented lines that say which search, pass
+# and rule put it there ('#' lines are comments).
+why=${expected%.txt}-why.txt
+name="$(basename "$fixture")/$(basename "$expected")"
 if [[ ! -f $why ]]; then
-  echo "$name: expected-why.txt is missing. Every machine fixture needs one: each line of" \
-       "expected.txt in order, each followed by indented lines saying why it is there" \
-       "(see tests/fixtures/machines/demo/expected-why.txt)." >&2
+  echo "$name: $(basename "$why") is missing. Every expected list of a machine fixture needs" \
+       "one: each line of the list in order, each followed by indented lines saying why it is" \
+       "there (see tests/fixtures/machines/demo/expected-why.txt)." >&2
   exit 1
 fi
 tr -d '\r' <"$why" | sed -e '/^#/d' -e '/^$/d' >"$work/why.txt"
 sed '/^[[:space:]]/d' "$work/why.txt" >"$work/why-lines.txt"
-tr -d '\r' <"$fixture/expected.txt" | sed '/^$/d' >"$work/expected-lines.txt"
+tr -d '\r' <"$expected" | sed '/^$/d' >"$work/expected-lines.txt"
 if ! cmp -s "$work/expected-lines.txt" "$work/why-lines.txt"; then
-  echo "$name: expected-why.txt doesn't explain the lines of expected.txt in order (- expected.txt, + explained):" >&2
+  echo "$name: $(basename "$why") doesn't explain the list's lines in order (- list, + explained):" >&2
   diff -u "$work/expected-lines.txt" "$work/why-lines.txt" >&2 || true
   exit 1
 fi
 if ! awk '!/^[ \t]/ { if (line != "") { print "unexplained: " line; bad = 1 } line = $0; next }
           { line = "" }
           END { if (line != "") { print "unexplained: " line; bad = 1 } exit bad }' "$work/why.txt" >&2; then
-  echo "$name: every line in expected-why.txt needs an indented explanation below it" >&2
+  echo "$name: every line in $(basename "$why") needs an indented explanation below it" >&2
   exit 1
 fi
 
@@ -49,6 +57,7 @@ status=0
 case $mode in
   native)
     args=(--reg "$fixture/machine.reg")
+    [[ $bits == 32 ]] && args=(--program32 "${args[@]}")
     # The set-up's status is read before its output is used.
     "$here/discovery_machine_setup.sh" "$fixture" --host "$work/drives" >"$work/drives.txt" || {
       echo "the machine's set-up failed" >&2
@@ -85,9 +94,9 @@ if [[ $mode == wine ]] && grep -q $'[^\r]$' "$work/out.txt"; then
 fi
 
 tr -d '\r' <"$work/out.txt" >"$work/actual.txt"
-tr -d '\r' <"$fixture/expected.txt" >"$work/expected.txt"
+tr -d '\r' <"$expected" >"$work/expected.txt"
 if ! cmp -s "$work/expected.txt" "$work/actual.txt"; then
-  echo "$(basename "$fixture"): the folder list differs from expected.txt (- expected, + printed):" >&2
+  echo "$(basename "$fixture"): the folder list differs from $(basename "$expected") (- expected, + printed):" >&2
   diff -u "$work/expected.txt" "$work/actual.txt" >&2 || true
   exit 1
 fi
