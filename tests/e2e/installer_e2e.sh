@@ -301,9 +301,12 @@ dll_planting)
   # the address it was given to a marker file instead of starting a browser.
   web_marker=$WINEPREFIX/drive_c/Web/opened.txt
   mkdir -p "$(dirname "$web_marker")"
-  wine reg add 'HKLM\Software\Classes\http\shell\open\command' /reg:64 /ve /f \
-    /d 'C:\windows\system32\cmd.exe /c echo %1> C:\Web\opened.txt' >/dev/null 2>&1 ||
-    fail "the marker handler for http could not be registered"
+  # (In both registry views: a 32-bit installer reads its own.)
+  for view in 64 32; do
+    wine reg add 'HKLM\Software\Classes\http\shell\open\command' /reg:$view /ve /f \
+      /d 'C:\windows\system32\cmd.exe /c echo %1> C:\Web\opened.txt' >/dev/null 2>&1 ||
+      fail "the marker handler for http could not be registered in the $view-bit view"
+  done
   e2e_place "$installer" "$driver"
   plant
   start_and_find || exit 1
