@@ -38,17 +38,6 @@ view=${5:?registry view missing}
 session=${WINE_SESSION_DIR:?WINE_SESSION_DIR is not set: run the tests through ctest}
 machines=$repo/tests/fixtures/machines
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-check() {  # check DESCRIPTION COMMAND...
-  local description=$1
-  shift
-  if "$@"; then echo "ok: $description"; else fail "$description"; fi
-}
-
 trap e2e_cleanup EXIT
 e2e_prefix "$session" || exit 1
 
@@ -114,16 +103,13 @@ nothing_written() {  # nothing_written DESCRIPTION: no payload file, value, entr
   check "$1: no installer copy" test ! -e "$SETUP_HOST"
 }
 
-box_text() {  # the text of the installer's message box, once it shows
-  e2e_driver find "$BOX_TITLE" text $BOX_TEXT | sed -n 's/^text [0-9]*: //p'
-}
-
-close_box() {  # close_box ID: answers the box (1 OK, 6 Yes, 7 No)
+with_box() {  # with_box ANSWER COMMAND...: runs the command until its box shows, keeps the box's text
+  # in BOX, answers it (1 OK, 6 Yes, 7 No); returns the command's exit status
+  "${@:2}" &
+  local pid=$!
+  BOX=$(e2e_driver find "$BOX_TITLE" text $BOX_TEXT | sed -n 's/^text [0-9]*: //p')
   e2e_driver find "$BOX_TITLE" command "$1" >/dev/null
-}
-
-wait_status() {  # wait_status PID: its exit status
-  wait "$1"
+  wait $pid
 }
 
 case $case_name in
@@ -150,7 +136,7 @@ silent_install)
   check "Quillmar++.8bf: replaced" grep -qxF "file replaced: ${FIRST}Quillmar++.8bf" "$E2E_WORK/log"
   check "Stonecarve.8bf: written" grep -qxF "file written: ${FIRST}Stonecarve.8bf" "$E2E_WORK/log"
   check "80 preset values written (40 under each root)" \
-    test "$(grep -c '^preset value written: HKEY_\(CURRENT_USER\|LOCAL_MACHINE\)\\Software\\Quillmar\\' "$E2E_WORK/log")" = 80
+    test "$(grep -cE "^preset value written: HKEY_(CURRENT_USER|LOCAL_MACHINE) \\($view-bit view\\) Software\\\\Quillmar\\\\" "$E2E_WORK/log")" = 80
   check "the result last" test "$(tail -n 1 "$E2E_WORK/log")" = "result: installed"
 
   program='C:\Program Files\Quillmar\Plugins Setup\setup.exe'
@@ -230,28 +216,20 @@ bad_command_line)
 /S /DIR="C:\a b" extra
 EOF2
   nothing_written "after the bad lines"
-  wine 'C:\Setup\installer.exe' /SKIP=Stonecarve &
-  pid=$!
-  text=$(box_text)
-  check "without /S a box tells why" grep -qF '/DIR and /SKIP: need /S' <<<"$text"
-  check "and shows the usage" grep -qF 'Usage: installer [/S]' <<<"$text"
-  close_box 1
-  wait_status $pid
-  check "and the status is 2" test $? = 2
+  with_box 1 wine 'C:\Setup\installer.exe' /SKIP=Stonecarve
+  check "without /S: status 2" test $? = 2
+  check "a box tells why" grep -qF '/DIR and /SKIP: need /S' <<<"$BOX"
+  check "and shows the usage" grep -qF 'Usage: installer [/S]' <<<"$BOX"
   nothing_written "after the box"
   ;;
 
 usage)
   e2e_place "$installer" "$driver"
-  wine 'C:\Setup\installer.exe' '/?' &
-  pid=$!
-  text=$(box_text)
-  for switch in /S /DIR= /SKIP= /LOG= /UNINSTALL '3 no target folder' '4 another installer is running'; do
-    check "the usage names $switch" grep -qF -- "$switch" <<<"$text"
-  done
-  close_box 1
-  wait_status $pid
+  with_box 1 wine 'C:\Setup\installer.exe' '/?'
   check "status 0" test $? = 0
+  for switch in /S /DIR= /SKIP= /LOG= /UNINSTALL '3 no target folder' '4 another installer is running'; do
+    check "the usage names $switch" grep -qF -- "$switch" <<<"$BOX"
+  done
   ;;
 
 no_folder)
@@ -274,7 +252,7 @@ another_instance)
   check "/S while the window runs: status 4" test $? = 4
   nothing_written "another instance"
   e2e_driver find "$E2E_TITLE" command 2 >/dev/null
-  wait_status "$E2E_INSTALLER_PID"
+  wait "$E2E_INSTALLER_PID"
   check "the window still ends with 0" test $? = 0
   ;;
 
@@ -287,16 +265,13 @@ two_folders)
   check "second installation: status 0" test $? = 0
   first=$(host "$FIRST")
   second=$(host "$SECOND")
-  check "both folders hold the payload" bash -c "$(declare -f payload_present); payload=$payload; payload_present '$first' && payload_present '$second'"
+  check "the first folder holds the payload" payload_present "$first"
+  check "the second folder holds the payload" payload_present "$second"
   check "one Apps-list entry" test "$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:"$view" 2>/dev/null | grep -c 'Quillmar')" = 1
-  uninstall_with "$(value_of "$ENTRY_KEY" UninstallString)" &
-  pid=$!
-  text=$(box_text)
-  check "the box lists the first folder" grep -qF "$FIRST" <<<"$text"
-  check "the box lists the second folder" grep -qF "$SECOND" <<<"$text"
-  close_box 6
-  wait_status $pid
+  with_box 6 uninstall_with "$(value_of "$ENTRY_KEY" UninstallString)"
   check "Yes: status 0" test $? = 0
+  check "the box lists the first folder" grep -qF "$FIRST" <<<"$BOX"
+  check "the box lists the second folder" grep -qF "$SECOND" <<<"$BOX"
   check "both folders are emptied of the payload" \
     test ! -e "$first/Quillmar++.8bf" -a ! -e "$second/Quillmar++.8bf" -a ! -e "$first/Stonecarve.8bf" -a ! -e "$second/Stonecarve.8bf"
   check "the entry is gone" test -z "$(query "$ENTRY_KEY")"
@@ -328,13 +303,9 @@ damaged_record)
   installer_run /UNINSTALL /S
   still_installed "a missing record" $?
   mkdir "$record"
-  wine 'C:\Setup\installer.exe' /UNINSTALL &
-  pid=$!
-  text=$(box_text)
-  check "an unreadable record: a box says why" grep -qF "can't be removed: the record can't be read" <<<"$text"
-  close_box 1
-  wait_status $pid
+  with_box 1 wine 'C:\Setup\installer.exe' /UNINSTALL
   still_installed "an unreadable record" $?
+  check "an unreadable record: a box says why" grep -qF "can't be removed: the record can't be read" <<<"$BOX"
   rmdir "$record"
   cp "$E2E_WORK/record" "$record"
   installer_run /UNINSTALL /S
