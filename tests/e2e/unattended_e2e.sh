@@ -16,6 +16,8 @@
 #   bad_command_line  a table of bad lines: status 2 and nothing written; a
 #                     bad line without /S shows the reason and the usage
 #   usage             /? shows the usage, status 0
+#   window_log        /LOG without /S: the window as ever, its installation
+#                     logged; the window's installation is recorded too
 #   no_folder         no editor and no /DIR: status 3, nothing written
 #   another_instance  /S while the window runs: status 4, nothing written
 #   two_folders       two installations, one entry and one record; the
@@ -221,6 +223,23 @@ EOF2
   check "a box tells why" grep -qF '/DIR and /SKIP: need /S' <<<"$BOX"
   check "and shows the usage" grep -qF 'Usage: installer [/S]' <<<"$BOX"
   nothing_written "after the box"
+  ;;
+
+window_log)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  wine 'C:\Setup\installer.exe' "/LOG=$LOG" &
+  pid=$!
+  # The begin button, then the finish button, at their client coordinates.
+  e2e_driver find "$E2E_TITLE" click 400 280 settle click 465 280 >/dev/null || fail "the window was not driven"
+  wait $pid
+  check "the window ends with status 0" test $? = 0
+  check "the payload is installed" payload_present "$(host "$FIRST")"
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  check "the log lists the folders found" test "$(grep -c '^folder found: ' "$E2E_WORK/log")" = 8
+  check "the log names the chosen folder" grep -qxF "chosen folder: $FIRST" "$E2E_WORK/log"
+  check "the log ends with the result" test "$(tail -n 1 "$E2E_WORK/log")" = "result: installed"
+  check "the window's installation has an Apps-list entry" test -n "$(query "$ENTRY_KEY")"
   ;;
 
 usage)
