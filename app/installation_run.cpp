@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/install_log.h"
-#include "app/uninstall_places.h"
 #include "app/uninstall_registration.h"
 #include "install/install_path.h"
 #include "install/install_payload.h"
@@ -42,11 +41,12 @@ void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::s
   for (const install::SkippedResource& skipped : outcome.skipped) {
     Log("skipped: %s (component %s left out)", skipped.resource.c_str(), skipped.skipName.c_str());
   }
-  for (const std::string& value : outcome.valuesWritten) {
-    RecordEntry entry;
-    if (!ValueEntry(value, OwnRegistryView(), &entry)) continue;
-    Log("preset value written: %s (%d-bit view) %s\\%s", entry.root.c_str(), entry.view, entry.path.c_str(),
-        entry.name.c_str());
+  for (const install::PresetValueWrite& write : outcome.presetWrites) {
+    if (write.status != plat::ERROR_SUCCESS) continue;
+    // The current user's Software key is one in both views: its view is not named.
+    const bool viewNamed = write.view != plat::RegistryView::Default;
+    Log("preset value written: %s%s%s%s %s", write.root.c_str(), viewNamed ? " (" : "", plat::ViewName(write.view),
+        viewNamed ? ")" : "", write.value.c_str());
   }
   for (const install::InstallProblem& problem : outcome.problems) {
     const char* what = "refused";

@@ -32,7 +32,9 @@ plat::HKEY RootOf(const std::string& root) {
   return root == "HKEY_LOCAL_MACHINE" ? plat::HKEY_LOCAL_MACHINE : plat::HKEY_CURRENT_USER;
 }
 
-plat::DWORD ViewFlag(int view) { return view == 32 ? plat::KEY_WOW64_32KEY : plat::KEY_WOW64_64KEY; }
+plat::DWORD ViewFlag(int view) {
+  return plat::ViewAccess(view == 32 ? plat::RegistryView::View32 : plat::RegistryView::View64);
+}
 
 std::string ParentFolder(const std::string& path) {
   const std::size_t slash = path.rfind('\\', path.size() > 1 ? path.size() - 2 : 0);
@@ -232,7 +234,7 @@ int RunUninstall(const CommandLine& line) {
   }
 
   const plat::Status entryStatus =
-      plat::RegDeleteKeyExA(plat::HKEY_LOCAL_MACHINE, kUninstallKey, ViewFlag(OwnRegistryView()), 0);
+      plat::RegDeleteKeyExA(plat::HKEY_LOCAL_MACHINE, kUninstallKey, 0, 0);
   if (entryStatus == plat::ERROR_SUCCESS || entryStatus == plat::ERROR_FILE_NOT_FOUND) {
     Log("Apps-list entry removed: HKEY_LOCAL_MACHINE\\%s", kUninstallKey);
   } else {

@@ -96,12 +96,13 @@ void WriteUninstallEntry(plat::HMODULE program, const UninstallPlaces& places, c
 
 }  // namespace
 
-bool ValueEntry(const std::string& valueText, int view, RecordEntry* entry) {
-  const std::size_t firstSlash = valueText.find('\\');
-  const std::size_t lastSlash = valueText.rfind('\\');
-  if (firstSlash == std::string::npos || lastSlash <= firstSlash + 1) return false;
-  *entry = RecordEntry{RecordKind::Value, valueText.substr(firstSlash + 1, lastSlash - firstSlash - 1),
-                       valueText.substr(0, firstSlash), view, valueText.substr(lastSlash + 1)};
+bool ValueEntry(const install::PresetValueWrite& write, RecordEntry* entry) {
+  const std::size_t slash = write.value.rfind('\\');
+  if (slash == std::string::npos || slash == 0) return false;
+  const int view = write.view == plat::RegistryView::View64   ? 64
+                   : write.view == plat::RegistryView::View32 ? 32
+                                                              : OwnRegistryView();
+  *entry = RecordEntry{RecordKind::Value, write.value.substr(0, slash), write.root, view, write.value.substr(slash + 1)};
   return true;
 }
 
@@ -137,9 +138,9 @@ void RegisterInstallation(plat::HMODULE program, const install::InstallOutcome& 
   for (const std::string& name : outcome.filesWritten) {
     record.Add(RecordEntry{RecordKind::File, std::string(installFolder) + name, "", 0, ""});
   }
-  for (const std::string& value : outcome.valuesWritten) {
+  for (const install::PresetValueWrite& write : outcome.presetWrites) {
     RecordEntry entry;
-    if (ValueEntry(value, OwnRegistryView(), &entry)) record.Add(entry);
+    if (write.status == plat::ERROR_SUCCESS && ValueEntry(write, &entry)) record.Add(entry);
   }
   if (!WriteRecordFile(places.programFolder, places.record, record)) {
     Log("uninstall not registered: cannot write the record %s", places.record);

@@ -17,8 +17,9 @@ namespace app {
 void RegisterInstallation(plat::HMODULE program, const install::InstallOutcome& outcome, const char* installFolder,
                           bool folderCreated);
 
-// A value text of the outcome ("HKEY_CURRENT_USER\Software\...\Name") as a
-// record entry in the given view; false when it has no key and name.
-bool ValueEntry(const std::string& valueText, int view, RecordEntry* entry);
+// A preset value write of the outcome as a record entry: its key and name
+// under the root, in the view it was written (the program's own where none
+// was named); false when it has no key and name.
+bool ValueEntry(const install::PresetValueWrite& write, RecordEntry* entry);
 
 }  // namespace app

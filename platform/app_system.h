@@ -9,6 +9,7 @@
 
 #include "platform/app_shell.h"
 #include "platform/handle.h"
+#include "platform/registry_view.h"
 #include "platform/types.h"
 
 namespace plat {
@@ -55,21 +56,6 @@ inline constexpr DWORD MOVEFILE_DELAY_UNTIL_REBOOT = 0x4;
 // without waiting; the process and thread handles are closed at once.
 BOOL CreateProcessA(const char* applicationName, char* commandLine);
 
-#ifndef KEY_SET_VALUE
-inline constexpr DWORD KEY_SET_VALUE = 0x0002;
-#endif
-#ifndef KEY_QUERY_VALUE
-inline constexpr DWORD KEY_QUERY_VALUE = 0x0001;
-#endif
-#ifndef KEY_WOW64_64KEY
-inline constexpr DWORD KEY_WOW64_64KEY = 0x0100;
-#endif
-#ifndef KEY_WOW64_32KEY
-inline constexpr DWORD KEY_WOW64_32KEY = 0x0200;
-#endif
-#ifndef DELETE
-inline constexpr DWORD DELETE = 0x00010000;
-#endif
 
 Status RegDeleteValueA(HKEY key, const char* valueName);
 // Deletes a key that has no subkeys, in the view samDesired names.

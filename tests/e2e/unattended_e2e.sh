@@ -48,7 +48,10 @@ BOX_TEXT=65535  # a message box's text item
 ENTRY_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QuillmarPlugins'
 FIRST='C:\Program Files\Adobe\Adobe Photoshop Cs2\Plug-Ins\Quillmar\'
 SECOND='C:\Program Files\Adobe\Photoshop Elements 3.0\Plug-Ins\Quillmar\'
-SETUP_HOST="$WINEPREFIX/drive_c/Program Files/Quillmar/Plugins Setup"
+# The installer's Program Files folder: a 32-bit program's on 64-bit Windows is "Program Files (x86)".
+if [[ $view == 32 ]]; then PROGRAM_FILES='C:\Program Files (x86)'; else PROGRAM_FILES='C:\Program Files'; fi
+SETUP="$PROGRAM_FILES\Quillmar\Plugins Setup"
+SETUP_HOST="$WINEPREFIX/drive_c/${PROGRAM_FILES#C:\\}/Quillmar/Plugins Setup"
 LOG='C:\Setup\install.log'
 
 host() {  # the host path of a Windows path on drive C: (the prefix resolves case itself; the fixtures' spelling is kept)
@@ -137,11 +140,12 @@ silent_install)
   check "the chosen folder" grep -qxF "chosen folder: $FIRST" "$E2E_WORK/log"
   check "Quillmar++.8bf: replaced" grep -qxF "file replaced: ${FIRST}Quillmar++.8bf" "$E2E_WORK/log"
   check "Stonecarve.8bf: written" grep -qxF "file written: ${FIRST}Stonecarve.8bf" "$E2E_WORK/log"
-  check "80 preset values written (40 under each root)" \
-    test "$(grep -cE "^preset value written: HKEY_(CURRENT_USER|LOCAL_MACHINE) \\($view-bit view\\) Software\\\\Quillmar\\\\" "$E2E_WORK/log")" = 80
+  for where in 'HKEY_CURRENT_USER' 'HKEY_LOCAL_MACHINE (64-bit view)' 'HKEY_LOCAL_MACHINE (32-bit view)'; do
+    check "40 preset values written: $where" test "$(grep -cF "preset value written: $where Software\\Quillmar\\" "$E2E_WORK/log")" = 40
+  done
   check "the result last" test "$(tail -n 1 "$E2E_WORK/log")" = "result: installed"
 
-  program='C:\Program Files\Quillmar\Plugins Setup\setup.exe'
+  program="$SETUP\\setup.exe"
   size=$(($(stat -c %s "$target/Quillmar++.8bf") + $(stat -c %s "$target/Stonecarve.8bf") + $(stat -c %s "$SETUP_HOST/setup.exe")))
   while IFS='|' read -r name expected; do
     check "entry: $name" test "$(value_of "$ENTRY_KEY" "$name")" = "$expected"
@@ -150,7 +154,7 @@ DisplayName|Quillmar Plugins
 Publisher|Quillmar
 DisplayVersion|1.0.0.0
 URLInfoAbout|http://www.quillmar.example/
-InstallLocation|C:\\Program Files\\Quillmar\\Plugins Setup\\
+InstallLocation|$SETUP\\
 EstimatedSize|$(printf '0x%x' $(((size + 1023) / 1024)))
 UninstallString|"$program" /UNINSTALL
 QuietUninstallString|"$program" /UNINSTALL /S
@@ -165,8 +169,11 @@ EOF2
   check "another maker's plug-in is kept" test "$(cat "$target/Other Maker.8bf")" = "another maker"
   check "the unrelated value is kept" test "$(value_of 'HKCU\Software\Quillmar\Penumbrix' Unrelated)" = 0102
   check "the preset values are gone" test -z "$(query 'HKCU\Software\Quillmar\Penumbrix' | grep Portrait)"
-  check "the emptied preset keys are gone" \
-    bash -c "! wine reg query 'HKCU\\Software\\Quillmar\\Ornalux' >/dev/null 2>&1 && ! wine reg query 'HKLM\\Software\\Quillmar\\Ornalux' /reg:$view >/dev/null 2>&1"
+  check "the emptied preset keys are gone (current user)" test -z "$(query 'HKCU\Software\Quillmar\Ornalux')"
+  for machine_view in 64 32; do
+    check "the emptied preset keys are gone (machine, $machine_view-bit view)" \
+      bash -c "! wine reg query 'HKLM\\Software\\Quillmar\\Ornalux' /reg:$machine_view >/dev/null 2>&1"
+  done
   check "the Apps-list entry is gone" test -z "$(query "$ENTRY_KEY")"
   for _ in $(seq 300); do [[ -e $SETUP_HOST ]] || break; sleep 0.1; done
   check "the installer's copy, its record and folder are gone" test ! -e "$SETUP_HOST"
