@@ -9,6 +9,7 @@ installer_packages=(
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   wine wine64 xvfb
   clang libclang-rt-14-dev
+  osslsigncode openssl
 )
 
 missing=()
