@@ -11,7 +11,7 @@
 #      certificate, with SHA-256, the product's name and web address;
 #    - one changed byte makes verification fail;
 #    - without its signature the program is byte for byte the first build's;
-#    - SOURCE_DATE_EPOCH is the manifest's release date.
+#    - SOURCE_DATE_EPOCH is the signing time and the manifest's release date.
 set -euo pipefail
 
 source_dir=${1:?usage: release_test.sh SOURCE_DIR WORK_DIR ARCH}
@@ -79,7 +79,7 @@ program=$second/app/installer.exe
 if cmake --build "$second" -j"$jobs" --target installer >"$work/second.wrong.log" 2>&1; then
   fail "signing with a wrong password did not fail the build"
 fi
-grep -q "Signing .* failed" "$work/second.wrong.log" || { tail -20 "$work/second.wrong.log"; fail "no signing failure reported"; }
+grep -q "the unsigned program was removed" "$work/second.wrong.log" || { tail -20 "$work/second.wrong.log"; fail "no signing failure reported"; }
 [[ ! -e $program ]] || fail "a failed signing left the unsigned program behind"
 
 cmake "$second" "-DSIGN_PASSWORD_FILE=$keys/password.txt" >>"$work/second.configure.log" 2>&1 ||
@@ -99,14 +99,10 @@ cmp -s "$program" "$second/release/Quillmar-Plugins-$version-$release_arch.exe" 
 echo "== verification"
 osslsigncode verify -CAfile "$keys/cert.pem" -in "$program" >"$work/verify.log" 2>&1 ||
   { cat "$work/verify.log"; fail "osslsigncode does not accept the signed program"; }
-grep -qi "sha256" "$work/verify.log" || fail "the signature's digest is not SHA-256"
-osslsigncode extract-signature -in "$program" -out "$work/signature.der" >/dev/null 2>&1 ||
-  fail "no signature to extract"
-python3 - "$work/signature.der" "$product" "$maker_url" <<'PY' || fail "the signature lacks the product's name or web address"
-import sys
-signature = open(sys.argv[1], "rb").read()
-sys.exit(0 if sys.argv[2].encode("utf-16-be") in signature and sys.argv[3].encode() in signature else 1)
-PY
+grep -q "Message digest algorithm *: SHA256" "$work/verify.log" || fail "the signature's digest is not SHA-256"
+grep -qF "Text description: $product" "$work/verify.log" || fail "the signature does not name the product"
+grep -qF "URL description: $maker_url" "$work/verify.log" || fail "the signature lacks the maker's web address"
+grep -q "Signing time: Jan  1 00:00:00 2025" "$work/verify.log" || fail "SOURCE_DATE_EPOCH is not the signing time"
 
 tampered=$work/tampered.exe
 cp "$program" "$tampered"
