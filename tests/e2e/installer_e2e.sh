@@ -157,7 +157,9 @@ install)
   check "no other file in the folder" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
   for root in HKCU HKLM; do
     for key in 'Software\Quillmar\Penumbrix' 'Software\Quillmar\Ornalux'; do
-      wine reg query "$root\\$key" 2>/dev/null | tr -d '\r' >>"$E2E_WORK/values.$root"
+      # The 64-bit view, where the 64-bit installer writes: once wine32 is
+      # installed, plain `wine reg` is the 32-bit program.
+      wine reg query "$root\\$key" /reg:64 2>/dev/null | tr -d '\r' >>"$E2E_WORK/values.$root"
     done
     check "$root: 12 portraits, 16 bouquets, 12 patterns" test \
       "$(grep -cE '^ +(Portrait|Bouquet|Patterns)[0-9]{2} +REG_BINARY' "$E2E_WORK/values.$root")" = 40
