@@ -2,7 +2,6 @@
 // recount and the browse flow.
 #include "app/installer_dialog.h"
 #include "app/installer_state.h"
-#include "app/maker_url.h"
 #include "discovery/work_path.h"
 #include "platform/app_shell.h"
 #include "platform/files.h"
@@ -98,8 +97,7 @@ void OnNotify(plat::HWND dialog, plat::WPARAM notifyId) {
       plat::SendMessageA(dialog, plat::WM_COMMAND, plat::IDOK, 0);
       break;
     case kNotifyWebLink:
-      // Whether a browser opened is not looked at.
-      plat::ShellExecuteA(dialog, "open", kMakerUrl, nullptr, nullptr, plat::SW_SHOWMAXIMIZED);
+      OpenMakerPage(dialog);
       break;
     case kNotifyComponent:
       RecountComponents(dialog);

@@ -24,5 +24,10 @@ void RunBrowseFlow(plat::HWND dialog);
 void RecountComponents(plat::HWND dialog);
 // Runs when the begin command is accepted.
 void RunInstallation(plat::HWND dialog);
+// The web link: opens the maker's page (OpenWebPage with its address).
+void OpenMakerPage(plat::HWND dialog);
+// Opens an address that IsOpenableWebAddress accepts, in the desktop's shell
+// process when that answers, else with ShellExecuteA; others are ignored.
+void OpenWebPage(plat::HWND dialog, const char* address);
 
 }  // namespace app

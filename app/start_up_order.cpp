@@ -1,7 +1,7 @@
 // What runs before the entry routine, in this order: DLL loading is
-// restricted to the system folder before anything else can load a DLL, then
-// the process-wide tables are emptied (candidate list, skip list, bitmap
-// cache).
+// restricted to the system folder before anything else can load a DLL, the
+// system is told not to ask for a disk, then the process-wide tables are
+// emptied (candidate list, skip list, bitmap cache).
 #include "discovery/candidate_list.h"
 #include "install/skip_list.h"
 #include "platform/app_process.h"
@@ -20,6 +20,9 @@ struct StartUpOrder {
 #ifndef INSTALLER_WITHOUT_DLL_PROTECTION  // the DLL-planting test's control program only
     RestrictDllLoading();
 #endif
+    // Discovery probes folders that registry values name: one on an empty
+    // removable drive must fail quietly, never raise a "no disk" box.
+    plat::SetErrorMode(plat::SEM_FAILCRITICALERRORS | plat::SEM_NOOPENFILEERRORBOX);
     discovery::InitCandidateList();
     install::InitSkipList();
     skin::ResetBitmapCache();

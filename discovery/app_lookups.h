@@ -13,14 +13,17 @@ namespace discovery {
 // anything in front of its first letter dropped, must begin with a drive
 // letter and ':'. Returns `output` (`capacity` bytes) holding that folder,
 // or null, `output` untouched, when there is none.
-char* LookupAppFolder(plat::HKEY root, const char* key, const char* subkey, char* output, std::size_t capacity);
+// `viewAccess` names the registry view of a per-view key (registry_reads.h).
+char* LookupAppFolder(plat::HKEY root, const char* key, const char* subkey, char* output, std::size_t capacity,
+                      plat::DWORD viewAccess = 0);
 
 // Scans the settings file for the first complete path record whose length
 // byte matches its text and hands that folder to AddCandidate.
 void ScanPainterSettings(const char* filePath);
 
 // The whole discovery: the five vendor searches, then the App Paths entry of
-// "fireworks.exe" (its "plug-ins" folder), the program registered for
+// "fireworks.exe" (its "plug-ins" folder; App Paths is kept per registry
+// view, so the program's own view first, then the other), the program registered for
 // "PI3.Image" (its "plugin" folder) and the settings file "painter.set" of
 // the program registered for "PainterFile". Works in WorkPath; everything
 // found is in the CandidateList afterwards, in the order of finding.

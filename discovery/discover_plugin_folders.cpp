@@ -3,6 +3,7 @@
 #include "discovery/path_text.h"
 #include "discovery/registry_scanner.h"
 #include "discovery/work_path.h"
+#include "platform/registry_view.h"
 #include "platform/types.h"
 
 namespace discovery {
@@ -10,10 +11,14 @@ namespace discovery {
 void DiscoverPluginFolders() {
   RunVendorSearches();
 
-  if (LookupAppFolder(plat::HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths",
-                      "fireworks.exe", WorkPath, sizeof WorkPath) &&
-      JoinPath(WorkPath, sizeof WorkPath, "plug-ins", nullptr)) {
-    AddCandidate(WorkPath, sizeof WorkPath);
+  // HKEY_LOCAL_MACHINE's App Paths is kept per registry view; the file types
+  // of HKEY_CLASSES_ROOT are shared by both.
+  for (const plat::RegistryView view : plat::ProgramRegistryViews()) {
+    if (LookupAppFolder(plat::HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths",
+                        "fireworks.exe", WorkPath, sizeof WorkPath, plat::ViewAccess(view)) &&
+        JoinPath(WorkPath, sizeof WorkPath, "plug-ins", nullptr)) {
+      AddCandidate(WorkPath, sizeof WorkPath);
+    }
   }
   if (LookupAppFolder(plat::HKEY_CLASSES_ROOT, "PI3.Image", "shell\\open\\command", WorkPath, sizeof WorkPath) &&
       JoinPath(WorkPath, sizeof WorkPath, "plugin", nullptr)) {

@@ -7,11 +7,12 @@
 
 namespace discovery {
 
-char* LookupAppFolder(plat::HKEY root, const char* key, const char* subkey, char* output, std::size_t capacity) {
+char* LookupAppFolder(plat::HKEY root, const char* key, const char* subkey, char* output, std::size_t capacity,
+                      plat::DWORD viewAccess) {
   char keyPath[kPathBufferSize];
   if (!JoinPath(keyPath, sizeof keyPath, subkey, key)) return nullptr;
   char data[kPathBufferSize] = {};
-  if (ReadStringValue(root, keyPath, "", data) != plat::ERROR_SUCCESS) return nullptr;
+  if (ReadStringValue(root, keyPath, "", data, viewAccess) != plat::ERROR_SUCCESS) return nullptr;
   CutAfterLast(data, '\\');
   StripLeadingNonLetters(data);
   if (data[0] == '\0' || data[1] != ':') return nullptr;

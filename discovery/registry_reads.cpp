@@ -14,9 +14,10 @@ constexpr auto kCapacity = static_cast<plat::DWORD>(kRegistryTextCapacity);
 
 }  // namespace
 
-plat::Status ReadStringValue(plat::HKEY root, const char* keyPath, const char* valueName, char* data) {
+plat::Status ReadStringValue(plat::HKEY root, const char* keyPath, const char* valueName, char* data,
+                             plat::DWORD viewAccess) {
   plat::HKEY key = nullptr;
-  if (const plat::Status status = plat::RegOpenKeyExA(root, keyPath, 0, plat::KEY_READ, &key);
+  if (const plat::Status status = plat::RegOpenKeyExA(root, keyPath, 0, plat::KEY_READ | viewAccess, &key);
       status != plat::ERROR_SUCCESS) {
     return status;
   }
@@ -30,9 +31,9 @@ plat::Status ReadStringValue(plat::HKEY root, const char* keyPath, const char* v
   return status;
 }
 
-plat::Status EnumStringValue(plat::HKEY root, const char* keyPath, char* name, char* data) {
+plat::Status EnumStringValue(plat::HKEY root, const char* keyPath, char* name, char* data, plat::DWORD viewAccess) {
   plat::HKEY key = nullptr;
-  if (const plat::Status status = plat::RegOpenKeyExA(root, keyPath, 0, plat::KEY_READ, &key);
+  if (const plat::Status status = plat::RegOpenKeyExA(root, keyPath, 0, plat::KEY_READ | viewAccess, &key);
       status != plat::ERROR_SUCCESS) {
     valueIndex = 0;
     return status;
@@ -49,9 +50,10 @@ plat::Status EnumStringValue(plat::HKEY root, const char* keyPath, char* name, c
   return status;
 }
 
-plat::Status EnumSubkeyName(plat::HKEY root, const char* keyPath, plat::DWORD index, char* name) {
+plat::Status EnumSubkeyName(plat::HKEY root, const char* keyPath, plat::DWORD index, char* name,
+                            plat::DWORD viewAccess) {
   plat::HKEY key = nullptr;
-  if (const plat::Status status = plat::RegOpenKeyExA(root, keyPath, 0, plat::KEY_READ, &key);
+  if (const plat::Status status = plat::RegOpenKeyExA(root, keyPath, 0, plat::KEY_READ | viewAccess, &key);
       status != plat::ERROR_SUCCESS) {
     return status;
   }

@@ -5,6 +5,7 @@
 #include "discovery/candidate_list.h"
 #include "discovery/path_text.h"
 #include "discovery/registry_reads.h"
+#include "platform/registry_view.h"
 
 namespace discovery {
 namespace {
@@ -24,33 +25,28 @@ bool BuildStartKeyPath(char* start, std::size_t capacity, const char* prefix, co
 
 void RegistryScanner::Scan(const SearchSpec& search) {
   search_ = &search;
-  struct Pass {
-    plat::HKEY root;
-    const char* prefix;
-  };
-  const Pass passes[] = {
-      {plat::HKEY_CURRENT_USER, ""},
-      {plat::HKEY_LOCAL_MACHINE, ""},
-      {plat::HKEY_USERS, ".default\\"},
-  };
-  for (const Pass& pass : passes) {
-    char start[kPathBufferSize];
-    if (BuildStartKeyPath(start, sizeof start, pass.prefix, search)) WalkPass(pass.root, start);
+  char start[kPathBufferSize];
+  if (BuildStartKeyPath(start, sizeof start, "", search)) {
+    WalkPass(plat::HKEY_CURRENT_USER, 0, start);
+    for (const plat::RegistryView view : plat::ProgramRegistryViews()) {
+      WalkPass(plat::HKEY_LOCAL_MACHINE, plat::ViewAccess(view), start);
+    }
   }
+  if (BuildStartKeyPath(start, sizeof start, ".default\\", search)) WalkPass(plat::HKEY_USERS, 0, start);
   search_ = nullptr;
 }
 
-void RegistryScanner::WalkPass(plat::HKEY root, const char* startKeyPath) {
+void RegistryScanner::WalkPass(plat::HKEY root, plat::DWORD viewAccess, const char* startKeyPath) {
   CopyText(keyPath_, sizeof keyPath_, startKeyPath);
   std::int32_t resume = 0;
   for (;;) {
-    while (EnumStringValue(root, keyPath_, valueName_, valueData_) == plat::ERROR_SUCCESS) ExamineValue();
+    while (EnumStringValue(root, keyPath_, valueName_, valueData_, viewAccess) == plat::ERROR_SUCCESS) ExamineValue();
 
     // The next subkey to enter: below this key, else the next sibling of the
     // nearest level that has one. A subkey that would be one level too deep,
     // or whose path would not fit, is passed over for its next sibling.
     for (;;) {
-      if (EnumSubkeyName(root, keyPath_, static_cast<plat::DWORD>(resume), subkeyName_) == plat::ERROR_SUCCESS) {
+      if (EnumSubkeyName(root, keyPath_, static_cast<plat::DWORD>(resume), subkeyName_, viewAccess) == plat::ERROR_SUCCESS) {
         if (stack_.Push(keyPath_, sizeof keyPath_, subkeyName_, &resume)) break;
         ++resume;
         continue;

@@ -23,13 +23,15 @@ struct SearchSpec {
 
 class RegistryScanner {
  public:
-  // Walks branch\vendor under HKEY_CURRENT_USER, then HKEY_LOCAL_MACHINE,
-  // then HKEY_USERS\.default, each depth first: a key's values before its
-  // subkeys, subkeys in the registry's index order.
+  // Walks branch\vendor under HKEY_CURRENT_USER, then HKEY_LOCAL_MACHINE
+  // in the program's own registry view and, on 64-bit Windows, once more in
+  // the other view, then HKEY_USERS\.default; each depth first: a key's
+  // values before its subkeys, subkeys in the registry's index order. The
+  // user keys are shared by both views and are read once.
   void Scan(const SearchSpec& search);
 
  private:
-  void WalkPass(plat::HKEY root, const char* startKeyPath);
+  void WalkPass(plat::HKEY root, plat::DWORD viewAccess, const char* startKeyPath);
   void ExamineValue();
 
   const SearchSpec* search_ = nullptr;

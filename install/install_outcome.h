@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/registry_view.h"
 #include "platform/types.h"
 
 namespace install {
@@ -21,9 +22,19 @@ enum class InstallProblemKind {
   TemporaryFileLeft,
   // A preset value could not be written under HKEY_CURRENT_USER.
   ValueFailed,
-  // A preset value could not be written under HKEY_LOCAL_MACHINE. Expected
-  // without administrative rights, so not a failure of the run.
+  // A preset value could not be written under HKEY_LOCAL_MACHINE (in one of
+  // its registry views). Expected without administrative rights, so not a
+  // failure of the run.
   MachineValueFailed,
+};
+
+// One preset value write: the root and registry view it went to, and how it
+// ended.
+struct PresetValueWrite {
+  std::string root;         // "HKEY_CURRENT_USER" or "HKEY_LOCAL_MACHINE"
+  plat::RegistryView view;  // Default under HKEY_CURRENT_USER and on 32-bit Windows
+  std::string value;        // "Software\Quillmar\Penumbrix\Portrait01"
+  plat::Status status;      // 0 when written
 };
 
 struct InstallProblem {
@@ -41,7 +52,10 @@ struct SkippedResource {
 
 struct InstallOutcome {
   std::vector<std::string> filesWritten;   // file names, in the order written
-  std::vector<std::string> valuesWritten;  // "HKEY_CURRENT_USER\Software\...\Portrait01", in order
+  // "HKEY_CURRENT_USER\Software\...\Portrait01", and under the local machine
+  // with its view: "HKEY_LOCAL_MACHINE\Software\...\Portrait01 (64-bit view)".
+  std::vector<std::string> valuesWritten;
+  std::vector<PresetValueWrite> presetWrites;  // every preset value write, in order
   std::vector<SkippedResource> skipped;
   std::vector<InstallProblem> problems;
 

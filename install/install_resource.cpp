@@ -15,28 +15,35 @@ InstallProblem Problem(InstallProblemKind kind, const char* resource, std::strin
   return InstallProblem{kind, resource, std::move(subject), std::move(reason), error};
 }
 
+// Where a preset value write went, as text: "HKEY_LOCAL_MACHINE\<key>\<value>"
+// followed by " (64-bit view)" or " (32-bit view)" when a view was named.
+std::string WrittenValueText(const char* rootName, plat::RegistryView view, const std::string& value) {
+  std::string text = std::string(rootName) + "\\" + value;
+  if (view != plat::RegistryView::Default) text += std::string(" (") + plat::ViewName(view) + ")";
+  return text;
+}
+
 void WritePresets(const ResourceDecision& decision, const char* resource, InstallOutcome* outcome) {
   const PresetRow& row = *decision.preset;
-  const std::string key = std::string(row.keyPath) + "\\";
   for (int number = 1; number <= row.count; ++number) {
     char valueName[kValueNameSize];
     FormatPresetValueName(row, number, valueName);
     const plat::BYTE* bytes = decision.bytes + static_cast<plat::DWORD>(number - 1) * row.bytesPerValue;
     const RegistryWriteResult result = WriteRegistryValue(valueName, row.keyPath, bytes, row.bytesPerValue);
     if (!outcome) continue;
-    if (result.currentUser == plat::ERROR_SUCCESS) {
-      outcome->valuesWritten.push_back("HKEY_CURRENT_USER\\" + key + valueName);
-    } else {
-      outcome->problems.push_back(Problem(InstallProblemKind::ValueFailed, resource,
-                                          "HKEY_CURRENT_USER\\" + key + valueName, "value not written",
-                                          result.currentUser));
-    }
-    if (result.localMachine == plat::ERROR_SUCCESS) {
-      outcome->valuesWritten.push_back("HKEY_LOCAL_MACHINE\\" + key + valueName);
-    } else {
-      outcome->problems.push_back(Problem(InstallProblemKind::MachineValueFailed, resource,
-                                          "HKEY_LOCAL_MACHINE\\" + key + valueName, "value not written",
-                                          result.localMachine));
+    const std::string value = std::string(row.keyPath) + "\\" + valueName;
+    for (const RegistryValueWrite& write : result) {
+      const bool machine = write.root == plat::HKEY_LOCAL_MACHINE;
+      const char* rootName = machine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
+      outcome->presetWrites.push_back(PresetValueWrite{rootName, write.view, value, write.status});
+      const std::string text = WrittenValueText(rootName, write.view, value);
+      if (write.status == plat::ERROR_SUCCESS) {
+        outcome->valuesWritten.push_back(text);
+      } else {
+        outcome->problems.push_back(
+            Problem(machine ? InstallProblemKind::MachineValueFailed : InstallProblemKind::ValueFailed, resource,
+                    text, "value not written", write.status));
+      }
     }
   }
 }

@@ -6,11 +6,12 @@
 namespace install {
 namespace {
 
-plat::Status WriteUnder(plat::HKEY root, const char* valueName, const char* keyPath, const plat::BYTE* bytes,
-                        plat::DWORD count) {
+plat::Status WriteUnder(plat::HKEY root, plat::RegistryView view, const char* valueName, const char* keyPath,
+                        const plat::BYTE* bytes, plat::DWORD count) {
   plat::HKEY key = nullptr;
-  const plat::Status opened = plat::RegCreateKeyExA(root, keyPath, 0, "", plat::REG_OPTION_NON_VOLATILE,
-                                                    plat::KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  const plat::Status opened =
+      plat::RegCreateKeyExA(root, keyPath, 0, "", plat::REG_OPTION_NON_VOLATILE,
+                            plat::KEY_SET_VALUE | plat::ViewAccess(view), nullptr, &key, nullptr);
   if (opened != plat::ERROR_SUCCESS) return opened;
   const plat::Status set = plat::RegSetValueExA(key, valueName, 0, plat::REG_BINARY, bytes, count);
   plat::RegCloseKey(key);
@@ -22,8 +23,12 @@ plat::Status WriteUnder(plat::HKEY root, const char* valueName, const char* keyP
 RegistryWriteResult WriteRegistryValue(const char* valueName, const char* keyPath, const plat::BYTE* bytes,
                                        plat::DWORD count) {
   RegistryWriteResult result;
-  result.currentUser = WriteUnder(plat::HKEY_CURRENT_USER, valueName, keyPath, bytes, count);
-  result.localMachine = WriteUnder(plat::HKEY_LOCAL_MACHINE, valueName, keyPath, bytes, count);
+  const auto write = [&](plat::HKEY root, plat::RegistryView view) {
+    result.writes[result.count++] =
+        RegistryValueWrite{root, view, WriteUnder(root, view, valueName, keyPath, bytes, count)};
+  };
+  write(plat::HKEY_CURRENT_USER, plat::RegistryView::Default);
+  for (const plat::RegistryView view : plat::ProgramRegistryViews()) write(plat::HKEY_LOCAL_MACHINE, view);
   return result;
 }
 

@@ -1,5 +1,6 @@
 // Process services (KERNEL32) of the installer program: the named mutex of
-// the single-instance guard, folder creation and where DLLs are loaded from.
+// the single-instance guard, folder creation, where DLLs are loaded from and
+// the process error mode.
 #pragma once
 
 #include "platform/handle.h"
@@ -20,6 +21,19 @@ BOOL CreateDirectoryA(const char* path, const void* security);
 BOOL SetDefaultDllDirectories(DWORD directoryFlags);
 // An empty text takes the current folder out of the DLL search path.
 BOOL SetDllDirectoryA(const char* path);
+
+// The process error mode (flags SEM_...); both return the mode before.
+// With SEM_FAILCRITICALERRORS a file call on a drive without a disk fails
+// with an error instead of the system asking the user to insert one.
+unsigned int SetErrorMode(unsigned int mode);
+unsigned int GetErrorMode();
+
+#ifndef SEM_FAILCRITICALERRORS
+inline constexpr unsigned int SEM_FAILCRITICALERRORS = 0x0001;
+#endif
+#ifndef SEM_NOOPENFILEERRORBOX
+inline constexpr unsigned int SEM_NOOPENFILEERRORBOX = 0x8000;
+#endif
 
 #ifndef LOAD_LIBRARY_SEARCH_SYSTEM32
 inline constexpr DWORD LOAD_LIBRARY_SEARCH_SYSTEM32 = 0x00000800;

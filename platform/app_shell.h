@@ -45,8 +45,15 @@ BOOL SHGetPathFromIDListA(PIDLIST_ABSOLUTE item, char* path);
 void ILFree(PIDLIST_ABSOLUTE item);
 
 // Opens file with the verb's handler; the result is greater than 32 on
-// success.
+// success. The handler runs with this program's rights.
 HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
                         const char* directory, int showCommand);
+
+// Opens file with the verb's handler in the desktop's own shell process,
+// through the shell windows' automation (the desktop folder view's
+// ShellExecute): the handler runs with the rights of the desktop's user, not
+// with an elevated program's. False when that route doesn't answer (no
+// desktop shell, or one without that automation).
+BOOL ShellExecuteInDesktopProcess(const char* verb, const char* file, int showCommand);
 
 }  // namespace plat

@@ -104,6 +104,9 @@ inline constexpr DWORD REG_QWORD = 11;
 #ifndef KEY_READ
 inline constexpr DWORD KEY_READ = 0x20019;
 #endif
+#ifndef KEY_SET_VALUE
+inline constexpr DWORD KEY_SET_VALUE = 0x0002;
+#endif
 #ifndef KEY_ALL_ACCESS
 inline constexpr DWORD KEY_ALL_ACCESS = 0xF003F;
 #endif

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every test: the native build (g++), the native build under
 # AddressSanitizer + UBSan with the libFuzzer smoke runs (clang), and the
-# Windows build (mingw-w64) with its tests under Wine on a virtual display.
-# Build folders: out/native, out/asan, out/win64.
+# Windows builds (mingw-w64), 64-bit and 32-bit, each with the whole Windows
+# test suite under Wine (a 64-bit prefix) on a virtual display.
+# Build folders: out/native, out/asan, out/win64, out/win32.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -34,10 +35,11 @@ mkdir -p out
 run_flavour native
 run_flavour asan -DINSTALLER_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 run_flavour win64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake"
+run_flavour win32 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DINSTALLER_ARCH=i686
 
 echo
 if ((${#failed[@]})); then
   echo "FAILED: ${failed[*]}"
   exit 1
 fi
-echo "All test runs passed: native, asan (with fuzz smoke runs), win64 under Wine."
+echo "All test runs passed: native, asan (with fuzz smoke runs), win64 and win32 under Wine."

@@ -5,6 +5,8 @@
 
 #include "platform/portable/registry_handles.h"
 #include "platform/portable/registry_tree.h"
+#include "platform/portable/registry_view_model.h"
+#include "platform/registry_view.h"
 #include "platform/trace_record.h"
 
 namespace plat {
@@ -109,6 +111,7 @@ Status RegOpenKeyExA(HKEY root, const char* subKey, DWORD options, DWORD samDesi
   }
   KeyPath full = base.path;
   full.insert(full.end(), names.begin(), names.end());
+  if (const Status status = portable::ViewedPath(root, samDesired, &full); status != ERROR_SUCCESS) return status;
   if (!Registry().View(base.root, full).exists()) return ERROR_FILE_NOT_FOUND;
   if (Registry().IsUnreadable(base.root, full)) return ERROR_ACCESS_DENIED;
   auto* key = new RegistryKey{base.root, std::move(full)};
@@ -184,6 +187,14 @@ Status KeyTarget(HKEY key, RootKind* root, KeyPath* path) {
   *root = target.root;
   *path = std::move(target.path);
   return ERROR_SUCCESS;
+}
+
+Status ViewedPath(HKEY root, DWORD samDesired, KeyPath* path) {
+  const DWORD flags = samDesired & (KEY_WOW64_32KEY | KEY_WOW64_64KEY);
+  if (flags == (KEY_WOW64_32KEY | KEY_WOW64_64KEY)) return ERROR_INVALID_PARAMETER;
+  // Opened from the machine's root by path: the view decides the key.
+  if (root != HKEY_LOCAL_MACHINE) return ERROR_SUCCESS;
+  return ApplyRegistryView(samDesired, path);
 }
 
 HKEY NewKeyHandle(RootKind root, KeyPath path) {

@@ -11,6 +11,11 @@ namespace plat::portable {
 // (empty path) or a key this backend opened. ERROR_INVALID_HANDLE otherwise.
 Status KeyTarget(HKEY key, RootKind* root, KeyPath* path);
 
+// The key that root and path name in the registry view samDesired asks for
+// (registry_view_model.h): keys opened by path from HKEY_LOCAL_MACHINE
+// follow the view; keys below an open handle stay in the handle's view.
+Status ViewedPath(HKEY root, DWORD samDesired, KeyPath* path);
+
 // A new open key for the root and path, closed by RegCloseKey.
 HKEY NewKeyHandle(RootKind root, KeyPath path);
 

@@ -61,6 +61,7 @@ Status RegCreateKeyExA(HKEY root, const char* subKey, DWORD /*reserved*/, const 
   KeyPath names;
   if (const Status status = portable::SplitKeyPath(subKey, &names); status != ERROR_SUCCESS) return status;
   path.insert(path.end(), names.begin(), names.end());
+  if (const Status status = portable::ViewedPath(root, samDesired, &path); status != ERROR_SUCCESS) return status;
   if (CreationDenied(base, path)) return ERROR_ACCESS_DENIED;
 
   const bool existed = Registry().View(base, path).exists();

@@ -38,4 +38,11 @@ BOOL SetDllDirectoryA(const char* path) {
   return ::SetDllDirectoryA(path);
 }
 
+unsigned int SetErrorMode(unsigned int mode) {
+  PLAT_TRACE("SetErrorMode", .Hex(mode));
+  return ::SetErrorMode(mode);
+}
+
+unsigned int GetErrorMode() { return ::GetErrorMode(); }
+
 }  // namespace plat

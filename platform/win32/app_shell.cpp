@@ -9,6 +9,7 @@
 
 #include "platform/trace_record.h"
 #include "platform/win32/gdi_handles.h"
+#include "platform/win32/system_library.h"
 #ifdef PLATFORM_TRACE
 #include "platform/win32/app_shell_script.h"
 #endif
@@ -25,6 +26,8 @@ __attribute__((used)) void* const kShellImported = reinterpret_cast<void*>(&::SH
 namespace plat {
 namespace {
 
+using win32::EnterComApartment;
+using win32::SystemFunction;
 using win32::ToWin;
 using win32::TraceHandle;
 
@@ -34,40 +37,6 @@ using win32::TraceHandle;
 static_assert(offsetof(BROWSEINFOA, ulFlags) == 4 * sizeof(void*) &&
               offsetof(BROWSEINFOA, lpfn) == 5 * sizeof(void*) &&
               offsetof(BROWSEINFOA, iImage) == 7 * sizeof(void*) && sizeof(BROWSEINFOA) == 8 * sizeof(void*));
-
-// A DLL of the system folder, never one found beside the program or in the
-// current folder. Where the system knows LOAD_LIBRARY_SEARCH_SYSTEM32 it
-// applies to the DLL's own imports too; elsewhere the full path is the best
-// a program can do.
-::HMODULE LoadSystemLibrary(const char* name) {
-  if (::HMODULE module = ::LoadLibraryExA(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return module;
-  char path[MAX_PATH + 32];
-  const UINT length = ::GetSystemDirectoryA(path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return nullptr;
-  std::strcat(path, "\\");
-  std::strncat(path, name, 31);
-  return ::LoadLibraryA(path);
-}
-
-template <typename Function>
-Function SystemFunction(const char* library, const char* name) {
-  ::HMODULE module = ::GetModuleHandleA(library);
-  if (!module) module = LoadSystemLibrary(library);
-  if (!module) return nullptr;
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
-}
-
-// The shell's picker and its handlers are COM objects: the thread's
-// apartment is entered once, before the first shell call.
-void EnterComApartment() {
-  static bool entered = false;
-  if (entered) return;
-  entered = true;
-  using Initialise = HRESULT(WINAPI*)(void*, DWORD);
-  if (auto initialise = SystemFunction<Initialise>("ole32.dll", "CoInitializeEx")) {
-    initialise(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-  }
-}
 
 #ifdef PLATFORM_TRACE
 // A scripted item list: its address is all that the caller sees.
@@ -82,6 +51,10 @@ struct ScriptedItem {
 namespace win32 {
 FolderPickerScript& TheFolderPickerScript() {
   static FolderPickerScript script;
+  return script;
+}
+ShellExecuteScript& TheShellExecuteScript() {
+  static ShellExecuteScript script;
   return script;
 }
 }  // namespace win32
@@ -144,6 +117,9 @@ HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const ch
                         const char* directory, int showCommand) {
   PLAT_TRACE("ShellExecuteA", .Hex(TraceHandle(owner)).Text(verb).Text(file).Text(parameters).Text(directory)
                                   .Number(showCommand));
+#ifdef PLATFORM_TRACE
+  if (win32::TheShellExecuteScript().active) return reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(42));
+#endif
   EnterComApartment();
   using Execute = ::HINSTANCE(WINAPI*)(::HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
   auto execute = SystemFunction<Execute>("shell32.dll", "ShellExecuteA");

@@ -17,4 +17,11 @@ struct FolderPickerScript {
 
 FolderPickerScript& TheFolderPickerScript();
 
+struct ShellExecuteScript {
+  bool active = false;
+  bool desktopAnswers = false;
+};
+
+ShellExecuteScript& TheShellExecuteScript();
+
 }  // namespace plat::win32

@@ -26,7 +26,9 @@ struct Enumeration {
   LONG_PTR param;
 };
 
-BOOL CALLBACK Forward(::HMODULE module, LPCSTR type, LPSTR name, LONG_PTR param) {
+// Windows' LONG_PTR (a long on 32-bit Windows, where the seam's is an int of
+// the same size).
+BOOL CALLBACK Forward(::HMODULE module, LPCSTR type, LPSTR name, ::LONG_PTR param) {
   const auto* enumeration = reinterpret_cast<const Enumeration*>(param);
   return enumeration->proc(reinterpret_cast<HMODULE>(module), type, name, enumeration->param) ? TRUE : FALSE;
 }
@@ -36,7 +38,7 @@ BOOL CALLBACK Forward(::HMODULE module, LPCSTR type, LPSTR name, LONG_PTR param)
 BOOL EnumResourceNamesA(HMODULE module, const char* type, ENUMRESNAMEPROCA enumFunc, LONG_PTR param) {
   PLAT_TRACE("EnumResourceNamesA", .Text(Describe(type).c_str()));
   Enumeration enumeration{enumFunc, param};
-  return ::EnumResourceNamesA(ToWin(module), type, Forward, reinterpret_cast<LONG_PTR>(&enumeration)) ? kTrue
+  return ::EnumResourceNamesA(ToWin(module), type, Forward, reinterpret_cast<::LONG_PTR>(&enumeration)) ? kTrue
                                                                                                        : kFalse;
 }
 

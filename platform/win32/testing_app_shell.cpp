@@ -15,4 +15,8 @@ void ScriptFolderPicker(std::vector<ScriptedPick> answers) {
 int ScriptedPickersShown() { return win32::TheFolderPickerScript().shown; }
 int ScriptedItemListsFreed() { return win32::TheFolderPickerScript().freed; }
 
+void ScriptShellExecute(bool desktopAnswers) { win32::TheShellExecuteScript() = {true, desktopAnswers}; }
+
+void EndShellExecuteScript() { win32::TheShellExecuteScript() = {}; }
+
 }  // namespace plat::testing

@@ -16,7 +16,7 @@ bool ExportRegKey(const char* keyName, std::string* bytes, std::string* error) {
     if (error) *error = "no temporary file for the export";
     return false;
   }
-  const bool exported = RunAndWait(std::string("reg.exe export \"") + keyName + "\" \"" + file + "\" /y", error);
+  const bool exported = RunAndWait(std::string("reg.exe export \"") + keyName + "\" \"" + file + "\" /y /reg:64", error);
   if (exported) {
     std::ifstream in(file, std::ios::binary);
     bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Runs plugin-folders on a machine fixture and compares what it prints with
-# the fixture's expected.txt (lines compared without CR).
-#   discovery_differential.sh native PLUGIN_FOLDERS FIXTURE_DIR
-#       the native build on the portable backend (--reg, --drive)
-#   discovery_differential.sh wine PLUGIN_FOLDERS_EXE FIXTURE_DIR
+# the fixture's expected.txt (lines compared without CR). With BITS 32 the
+# program is a 32-bit one on 64-bit Windows, and a fixture whose list differs
+# for it (its own registry view comes first) holds that list in
+# expected-32.txt.
+#   discovery_differential.sh native PLUGIN_FOLDERS FIXTURE_DIR [BITS]
+#       the native build on the portable backend (--reg, --drive; BITS 32
+#       adds --program32)
+#   discovery_differential.sh wine PLUGIN_FOLDERS_EXE FIXTURE_DIR [BITS]
 #       the Windows build under Wine, in a fresh prefix copy with the fixture
 #       imported (needs WINE_SESSION_DIR, as ctest sets it); its lines must
 #       end in CRLF
@@ -13,6 +17,9 @@ mode=${1:?usage: discovery_differential.sh native|wine PROGRAM FIXTURE_DIR}
 program=${2:?program missing}
 fixture=${3:?fixture missing}
 fixture=$(cd "$fixture" && pwd)
+bits=${4:-64}
+expected=$fixture/expected.txt
+[[ $bits == 32 && -f $fixture/expected-32.txt ]] && expected=$fixture/expected-32.txt
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 
@@ -23,6 +30,7 @@ status=0
 case $mode in
   native)
     args=(--reg "$fixture/machine.reg")
+    [[ $bits == 32 ]] && args=(--program32 "${args[@]}")
     while IFS= read -r mapping; do
       args+=(--drive "$mapping")
     done < <("$here/discovery_machine_setup.sh" "$fixture" --host "$work/drives")
@@ -54,9 +62,9 @@ if [[ $mode == wine ]] && grep -q $'[^\r]$' "$work/out.txt"; then
 fi
 
 tr -d '\r' <"$work/out.txt" >"$work/actual.txt"
-tr -d '\r' <"$fixture/expected.txt" >"$work/expected.txt"
+tr -d '\r' <"$expected" >"$work/expected.txt"
 if ! cmp -s "$work/expected.txt" "$work/actual.txt"; then
-  echo "$(basename "$fixture"): the folder list differs from expected.txt (- expected, + printed):" >&2
+  echo "$(basename "$fixture"): the folder list differs from $(basename "$expected") (- expected, + printed):" >&2
   diff -u "$work/expected.txt" "$work/actual.txt" >&2 || true
   exit 1
 fi

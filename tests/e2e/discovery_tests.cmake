@@ -15,12 +15,18 @@ foreach(_machine ${_machines})
     set(_test discovery_machine_wine_${_name})
     add_test(NAME ${_test}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/discovery_differential.sh wine
-                     $<TARGET_FILE:plugin-folders> ${_machine})
+                     $<TARGET_FILE:plugin-folders> ${_machine} ${INSTALLER_PROGRAM_BITS})
     installer_wine_test_properties(${_test})
   else()
     add_test(NAME discovery_machine_native_${_name}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/discovery_differential.sh native
                      $<TARGET_FILE:plugin-folders> ${_machine})
+    # The same machine seen by a 32-bit program on 64-bit Windows.
+    if(EXISTS ${_machine}/expected-32.txt)
+      add_test(NAME discovery_machine_native32_${_name}
+               COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/discovery_differential.sh native
+                       $<TARGET_FILE:plugin-folders> ${_machine} 32)
+    endif()
   endif()
 endforeach()
 

@@ -7,7 +7,8 @@
 #                    selected, client area 500 x 292 centred; no editor: BROWSE only
 #   install PAYLOAD_DIR SCREENSHOTS_DIR
 #                    install into the first folder (its maker folder missing):
-#                    payload files byte for byte, presets under both roots,
+#                    payload files byte for byte, presets under both roots
+#                    (the machine's in both registry views),
 #                    screenshots of both states against the references,
 #                    finish ends with 0; IDOK after installing ends it too
 #   component        untick Stonecarve: begin button gone, its area shows the
@@ -22,7 +23,7 @@
 #   dll_planting CONTROL UXTHEME_DLL SHLWAPI_DLL
 #                    planted DLLs beside the installer are never loaded (picker
 #                    and web link used); the control program does load them
-#   manifest         the embedded manifest declares asInvoker
+#   manifest         the embedded manifest asks for administrator rights
 set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -155,11 +156,12 @@ install)
   check "Quillmar++.8bf byte for byte" cmp "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
   check "Stonecarve.8bf byte for byte" cmp "$payload/STONECARVE.8BF" "$target/Stonecarve.8bf"
   check "no other file in the folder" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
-  for root in HKCU HKLM; do
+  # The machine's values in both registry views, whichever build installed.
+  for root in HKCU HKLM:64 HKLM:32; do
+    view=()
+    [[ $root == *:* ]] && view=("/reg:${root#*:}")
     for key in 'Software\Quillmar\Penumbrix' 'Software\Quillmar\Ornalux'; do
-      # The 64-bit view, where the 64-bit installer writes: once wine32 is
-      # installed, plain `wine reg` is the 32-bit program.
-      wine reg query "$root\\$key" /reg:64 2>/dev/null | tr -d '\r' >>"$E2E_WORK/values.$root"
+      wine reg query "${root%:*}\\$key" "${view[@]}" 2>/dev/null | tr -d '\r' >>"$E2E_WORK/values.$root"
     done
     check "$root: 12 portraits, 16 bouquets, 12 patterns" test \
       "$(grep -cE '^ +(Portrait|Bouquet|Patterns)[0-9]{2} +REG_BINARY' "$E2E_WORK/values.$root")" = 40
@@ -291,7 +293,8 @@ dll_planting)
 manifest)
   e2e_place "$installer" "$driver"
   out=$(e2e_driver manifest 'C:\Setup\installer.exe')
-  check "asInvoker, no UI access" grep -q '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>' <<<"$out"
+  check "requireAdministrator, no UI access" \
+    grep -q '<requestedExecutionLevel level="requireAdministrator" uiAccess="false"/>' <<<"$out"
   check "supported Windows versions declared (Vista to 11)" \
     test "$(grep -c '<supportedOS Id=' <<<"$out")" = 5
   ;;

@@ -4,8 +4,10 @@
 // goes into it.
 //
 // Windows: plugin-folders            (the real registry and disks)
-// Native:  plugin-folders [--reg FILE]... [--drive LETTER=DIR]...
-//          (.reg files loaded in order; drive letters mapped to host folders)
+// Native:  plugin-folders [--program32] [--reg FILE]... [--drive LETTER=DIR]...
+//          (.reg files loaded in order; drive letters mapped to host folders;
+//          --program32: discovery as a 32-bit program on 64-bit Windows sees
+//          the registry, its own view being the 32-bit one)
 // Exit status 0; 2 with a one-line message on stderr for a bad option or a
 // malformed .reg file.
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include <sys/stat.h>
 
 #include "platform/portable/machine.h"
+#include "platform/portable/registry_view_model.h"
 #endif
 
 namespace {
@@ -65,8 +68,13 @@ bool MapDriveOption(const std::string& mapping, std::string* error) {
 bool SetUpMachine(int argc, char** argv, std::string* error) {
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
+    if (option == "--program32") {
+      plat::portable::ModelProgram(plat::portable::ModelledProgram::Program32OnWindows64);
+      continue;
+    }
     if (option != "--reg" && option != "--drive") {
-      *error = "unknown option '" + option + "' (usage: plugin-folders [--reg FILE]... [--drive LETTER=DIR]...)";
+      *error = "unknown option '" + option +
+               "' (usage: plugin-folders [--program32] [--reg FILE]... [--drive LETTER=DIR]...)";
       return false;
     }
     if (i + 1 == argc) {

@@ -8,6 +8,8 @@
 
 #include "discovery/path_buffer.h"
 #include "discovery/work_path.h"
+#include "platform/portable/registry_view_model.h"
+#include "platform/trace.h"
 #include "tests/unit/discovery/test_machine.h"
 
 namespace {
@@ -144,6 +146,97 @@ TEST(DiscoverPluginFolders, EachLookupRunsWhetherTheEarlierOnesFoundAnything) {
   DiscoverPluginFolders();
   EXPECT_EQ(Texts{"D:\\Plugins\\Quillmar\\"}, TestMachine::Listed());
   EXPECT_STREQ("C:\\Painter\\painter.set", WorkPath);
+}
+
+// The program the portable backend stands for, for one test.
+class ModelledProgramScope {
+ public:
+  explicit ModelledProgramScope(plat::portable::ModelledProgram program)
+      : saved_(plat::portable::CurrentModelledProgram()) {
+    plat::portable::ModelProgram(program);
+  }
+  ~ModelledProgramScope() { plat::portable::ModelProgram(saved_); }
+  ModelledProgramScope(const ModelledProgramScope&) = delete;
+  ModelledProgramScope& operator=(const ModelledProgramScope&) = delete;
+
+ private:
+  plat::portable::ModelledProgram saved_;
+};
+
+// A machine with the maker's key and an App Paths entry in each registry view
+// of HKEY_LOCAL_MACHINE, and the maker's key under the shared user roots.
+void PerViewMachine(TestMachine& machine) {
+  for (const char* folder : {"C:\\Cu", "C:\\Lm64", "C:\\Lm32", "C:\\Du", "C:\\Fw64\\plug-ins",
+                             "C:\\Fw32\\plug-ins"}) {
+    machine.Folder(folder);
+  }
+  const char* const kAppPaths = "\\Microsoft\\Windows\\CurrentVersion\\App Paths\\fireworks.exe";
+  machine.Registry(
+      "\r\n[HKEY_CURRENT_USER\\Software\\Quillmar]\r\n\"Plugins\"=\"C:\\\\Cu\"\r\n"
+      "\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quillmar]\r\n\"Plugins\"=\"C:\\\\Lm64\"\r\n"
+      "\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Quillmar]\r\n\"Plugins\"=\"C:\\\\Lm32\"\r\n"
+      "\r\n[HKEY_USERS\\.DEFAULT\\Software\\Quillmar]\r\n\"Plugins\"=\"C:\\\\Du\"\r\n" +
+      DefaultValue(std::string("HKEY_LOCAL_MACHINE\\SOFTWARE") + kAppPaths, "C:\\Fw64\\Fireworks.exe") +
+      DefaultValue(std::string("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node") + kAppPaths, "C:\\Fw32\\Fireworks.exe"));
+}
+
+// Each program lists its own view's folders first; on 32-bit Windows there
+// is one view, so the keys below WOW6432Node are never read.
+TEST(DiscoverPluginFolders, ReadsTheMachineKeysInTheProgramsOwnViewThenTheOther) {
+  using plat::portable::ModelledProgram;
+  const struct {
+    ModelledProgram program;
+    Texts listed;
+  } cases[] = {
+      {ModelledProgram::Program64,
+       {"C:\\Cu\\Quillmar\\", "C:\\Lm64\\Quillmar\\", "C:\\Lm32\\Quillmar\\", "C:\\Du\\Quillmar\\",
+        "C:\\Fw64\\Plug-Ins\\Quillmar\\", "C:\\Fw32\\Plug-Ins\\Quillmar\\"}},
+      {ModelledProgram::Program32OnWindows64,
+       {"C:\\Cu\\Quillmar\\", "C:\\Lm32\\Quillmar\\", "C:\\Lm64\\Quillmar\\", "C:\\Du\\Quillmar\\",
+        "C:\\Fw32\\Plug-Ins\\Quillmar\\", "C:\\Fw64\\Plug-Ins\\Quillmar\\"}},
+      {ModelledProgram::Program32OnWindows32,
+       {"C:\\Cu\\Quillmar\\", "C:\\Lm64\\Quillmar\\", "C:\\Du\\Quillmar\\", "C:\\Fw64\\Plug-Ins\\Quillmar\\"}},
+  };
+  for (const auto& c : cases) {
+    ModelledProgramScope scope(c.program);
+    TestMachine machine;
+    PerViewMachine(machine);
+    DiscoverPluginFolders();
+    EXPECT_EQ(c.listed, TestMachine::Listed()) << static_cast<int>(c.program);
+  }
+}
+
+// The keys both views share are read once, without a view flag; only the
+// machine's keys are read in a named view, in both.
+TEST(DiscoverPluginFolders, ReadsSharedKeysOnceAndOnlyMachineKeysPerView) {
+  TestMachine machine;
+  PerViewMachine(machine);
+  plat::trace::Start();
+  DiscoverPluginFolders();
+  const std::vector<std::string> trace = plat::trace::Stop();
+  int userStarts = 0;
+  int viewed64 = 0;
+  int viewed32 = 0;
+  for (const std::string& line : trace) {
+    if (!line.starts_with("RegOpenKeyExA(")) continue;
+    const bool machineKey = line.starts_with("RegOpenKeyExA(HKEY_LOCAL_MACHINE");
+    if (line.ends_with(", 0, 0x20119)")) {
+      ++viewed64;
+    } else if (line.ends_with(", 0, 0x20219)")) {
+      ++viewed32;
+    } else {
+      EXPECT_FALSE(machineKey) << line;
+    }
+    if (!machineKey) {
+      EXPECT_TRUE(line.ends_with(", 0, 0x20019)")) << line;
+    }
+    if (line == "RegOpenKeyExA(HKEY_CURRENT_USER, \"software\\quillmar\", 0, 0x20019)") ++userStarts;
+  }
+  EXPECT_GT(viewed64, 0);
+  EXPECT_GT(viewed32, 0);
+  // The maker's key holds one value and no subkey: its walk opens it twice
+  // for the values (the value, then the end) and once for the subkeys.
+  EXPECT_EQ(3, userStarts);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "install/skip_list.h"
 #include "platform/module.h"
 #include "platform/registry.h"
+#include "platform/registry_view.h"
 #include "platform/resources.h"
 #include "platform/testing.h"
 #include "tests/unit/install/install_test_support.h"
@@ -110,9 +111,12 @@ TEST_F(AwkwardPayload, AShortPresetResourceWritesNoneOfItsValues) {
   const InstallOutcome outcome = install::InstallPayload(Program());
   // The resource with two markers is taken by the first row of the table:
   // portraits, though the bouquets' marker comes first in its name.
-  ASSERT_EQ(24u, outcome.valuesWritten.size());
+  ASSERT_EQ(36u, outcome.valuesWritten.size());
   EXPECT_EQ("HKEY_CURRENT_USER\\Software\\Quillmar\\Penumbrix\\Portrait01", outcome.valuesWritten.front());
-  EXPECT_EQ("HKEY_LOCAL_MACHINE\\Software\\Quillmar\\Penumbrix\\Portrait12", outcome.valuesWritten.back());
+  // The last write goes to the local machine's other registry view.
+  const plat::RegistryView otherView = plat::ProgramRegistryViews().views[1];
+  EXPECT_EQ(std::string("HKEY_LOCAL_MACHINE\\Software\\Quillmar\\Penumbrix\\Portrait12 (") + plat::ViewName(otherView) + ")",
+            outcome.valuesWritten.back());
   // The patterns' resource holds 1000 of its 1536 bytes: nothing of it.
   for (plat::HKEY root : {plat::HKEY_CURRENT_USER, plat::HKEY_LOCAL_MACHINE}) {
     plat::HKEY key = nullptr;

@@ -15,6 +15,7 @@
 #include "install/skip_list.h"
 #include "platform/module.h"
 #include "platform/registry.h"
+#include "platform/registry_view.h"
 #include "platform/resources.h"
 #include "platform/testing.h"
 #include "platform/testing_held_file.h"
@@ -97,19 +98,38 @@ TEST_F(CompletePayload, WritesASelectedComponent) {
   ExpectFile("Stonecarve.8bf", PayloadFile("STONECARVE.8BF"));
 }
 
-// The preset values under both roots, exported by the registry editor (under
-// Wine) or by the portable backend, match one committed export.
+// The text as the registry editor's UTF-16 export holds it (ASCII only).
+std::string Utf16(const std::string& ascii) {
+  std::string wide;
+  for (char ch : ascii) wide += {ch, '\0'};
+  return wide;
+}
+
+// The preset values under both roots, and under the local machine in both
+// registry views, exported by the registry editor (under Wine) or by the
+// portable backend, match the committed exports.
 TEST_F(CompletePayload, PresetValuesReadBackAsTheRegistryEditorExportsThem) {
   const InstallOutcome outcome = Install();
   EXPECT_FALSE(outcome.HasFailure()) << outcome.Describe();
-  EXPECT_EQ(2u * (12 + 16 + 12), outcome.valuesWritten.size());
-  for (const char* root : {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"}) {
+  EXPECT_EQ(3u * (12 + 16 + 12), outcome.valuesWritten.size());
+  const std::string machineKey = "HKEY_LOCAL_MACHINE\\Software\\Quillmar";
+  const std::string view32Key = "HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\Quillmar";
+  for (const std::string& key : {std::string("HKEY_CURRENT_USER\\Software\\Quillmar"), machineKey, view32Key}) {
     std::string exported;
     std::string error;
-    ASSERT_TRUE(plat::testing::ExportRegKey((std::string(root) + "\\Software\\Quillmar").c_str(), &exported, &error))
-        << error;
-    EXPECT_EQ(ReadSourceFile(std::string("tests/unit/install/expected/complete_") + root + ".reg"), exported)
-        << root;
+    ASSERT_TRUE(plat::testing::ExportRegKey(key.c_str(), &exported, &error)) << error;
+    const bool user = key.starts_with("HKEY_CURRENT_USER");
+    std::string expected = ReadSourceFile(std::string("tests/unit/install/expected/complete_") +
+                                          (user ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE") + ".reg");
+    // The 32-bit view's keys are the same below WOW6432Node.
+    if (key == view32Key) {
+      const std::string from = Utf16(machineKey);
+      const std::string to = Utf16(view32Key);
+      for (std::size_t at = expected.find(from); at != std::string::npos; at = expected.find(from, at + to.size())) {
+        expected.replace(at, from.size(), to);
+      }
+    }
+    EXPECT_EQ(expected, exported) << key;
   }
 }
 
@@ -127,11 +147,20 @@ TEST_F(CompletePayload, SketchPresetsAreTwentyFourWritesInOrderAndNoFile) {
 
   std::vector<std::string> expected = {"FindResourceA(\"PRESETS__SKETCHES:BIN\", \"#3000\")", "SizeofResource()",
                                        "LoadResource()"};
+  // Each value under the current user once, then under the local machine in
+  // the program's own registry view and in the other; keys opened with
+  // KEY_SET_VALUE (0x2) and the view's flag.
+  std::vector<std::string> keyOpenings = {
+      "RegCreateKeyExA(HKEY_CURRENT_USER, \"Software\\Quillmar\\Penumbrix\", \"\", 0, 0x2)"};
+  for (const plat::RegistryView view : plat::ProgramRegistryViews()) {
+    keyOpenings.push_back(std::string("RegCreateKeyExA(HKEY_LOCAL_MACHINE, \"Software\\Quillmar\\Penumbrix\", \"\", 0, ") +
+                          (view == plat::RegistryView::View32 ? "0x202)" : "0x102)"));
+  }
+  ASSERT_EQ(3u, keyOpenings.size()) << "the test machine is a 64-bit Windows";
   for (int number = 1; number <= 12; ++number) {
     const std::string value = (number < 10 ? "Portrait0" : "Portrait") + std::to_string(number);
-    for (const char* root : {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"}) {
-      expected.push_back(std::string("RegCreateKeyExA(") + root +
-                         ", \"Software\\Quillmar\\Penumbrix\", \"\", 0, 0xf003f)");
+    for (const std::string& opening : keyOpenings) {
+      expected.push_back(opening);
       expected.push_back("RegSetValueExA(key, \"" + value + "\", 3, 64)");
       expected.push_back("RegCloseKey(key)");
     }
@@ -209,10 +238,31 @@ TEST_F(CompletePayload, ValuesMissingUnderTheLocalMachineAloneAreNoFailure) {
   const InstallOutcome outcome = Install();
   EXPECT_FALSE(outcome.HasFailure()) << outcome.Describe();
   const auto machine = ProblemsOf(outcome, InstallProblemKind::MachineValueFailed);
-  ASSERT_EQ(40u, machine.size());
-  EXPECT_EQ("HKEY_LOCAL_MACHINE\\Software\\Quillmar\\Ornalux\\Bouquet01", machine[0].subject);
+  ASSERT_EQ(80u, machine.size());
+  EXPECT_EQ("HKEY_LOCAL_MACHINE\\Software\\Quillmar\\Ornalux\\Bouquet01 (64-bit view)", machine[0].subject);
+  EXPECT_EQ("HKEY_LOCAL_MACHINE\\Software\\Quillmar\\Ornalux\\Bouquet01 (32-bit view)", machine[1].subject);
   EXPECT_EQ(plat::ERROR_ACCESS_DENIED, machine[0].error);
   EXPECT_EQ(40u, outcome.valuesWritten.size());
+#endif
+}
+
+// A value that only the other view refuses is recorded like any machine
+// value, with its view; the own view still holds it.
+TEST_F(CompletePayload, ValuesMissingInTheOtherViewAloneAreRecordedWithTheirView) {
+#ifdef _WIN32
+  GTEST_SKIP() << "registry rights can't be withheld under Wine";
+#else
+  plat::portable::MarkUnreadable(plat::HKEY_LOCAL_MACHINE, "Software\\WOW6432Node");
+  const InstallOutcome outcome = Install();
+  EXPECT_FALSE(outcome.HasFailure()) << outcome.Describe();
+  const auto machine = ProblemsOf(outcome, InstallProblemKind::MachineValueFailed);
+  ASSERT_EQ(40u, machine.size());
+  for (const InstallProblem& problem : machine) EXPECT_TRUE(problem.subject.ends_with(" (32-bit view)")) << problem.subject;
+  EXPECT_EQ(80u, outcome.valuesWritten.size());
+  ASSERT_EQ(120u, outcome.presetWrites.size());
+  EXPECT_EQ(plat::RegistryView::View32, outcome.presetWrites[2].view);
+  EXPECT_EQ(plat::ERROR_ACCESS_DENIED, outcome.presetWrites[2].status);
+  EXPECT_EQ("Software\\Quillmar\\Ornalux\\Bouquet01", outcome.presetWrites[2].value);
 #endif
 }
 
@@ -224,8 +274,8 @@ TEST_F(CompletePayload, ValuesMissingUnderTheCurrentUserAreAFailure) {
   const InstallOutcome outcome = Install();
   EXPECT_TRUE(outcome.HasFailure());
   EXPECT_EQ(40u, ProblemsOf(outcome, InstallProblemKind::ValueFailed).size());
-  // The other root and the files are still written.
-  EXPECT_EQ(40u, outcome.valuesWritten.size());
+  // The other root (in both views) and the files are still written.
+  EXPECT_EQ(80u, outcome.valuesWritten.size());
   EXPECT_EQ(4u, outcome.filesWritten.size());
 #endif
 }
