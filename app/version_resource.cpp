@@ -10,7 +10,10 @@ namespace {
 
 constexpr plat::WORD kVersionResourceType = 16;  // RT_VERSION
 constexpr plat::WORD kVersionResourceId = 1;
-constexpr std::uint32_t kFixedInfoSignature = 0xFEEF04BDu;
+// VS_VERSIONINFO: its length, the length of its fixed part, its type and the
+// key L"VS_VERSION_INFO"; the fixed part follows on a 4-byte boundary.
+constexpr plat::DWORD kFixedInfoOffset = 40;
+constexpr plat::WORD kFixedInfoSize = 52;
 
 }  // namespace
 
@@ -22,20 +25,18 @@ bool ProductVersionText(plat::HMODULE program, char (&text)[kVersionTextSize], u
   if (!found) return false;
   const plat::DWORD size = plat::SizeofResource(program, found);
   const auto* bytes = static_cast<const unsigned char*>(plat::LoadResource(program, found));
-  if (!bytes) return false;
-  // The fixed part starts with its signature on a 4-byte boundary; the
-  // product version is its fifth and sixth double word.
-  for (plat::DWORD offset = 0; offset + 13 * 4 <= size; offset += 4) {
-    std::uint32_t words[6];
-    std::memcpy(words, bytes + offset, sizeof words);
-    if (words[0] != kFixedInfoSignature) continue;
-    *major = words[4] >> 16;
-    *minor = words[4] & 0xFFFF;
-    std::snprintf(text, sizeof text, "%u.%u.%u.%u", words[4] >> 16, words[4] & 0xFFFF, words[5] >> 16,
-                  words[5] & 0xFFFF);
-    return true;
-  }
-  return false;
+  if (!bytes || size < kFixedInfoOffset + kFixedInfoSize) return false;
+  plat::WORD fixedSize = 0;
+  std::memcpy(&fixedSize, bytes + 2, sizeof fixedSize);
+  if (fixedSize != kFixedInfoSize) return false;
+  // The product version is the fixed part's fifth and sixth double word.
+  std::uint32_t words[6];
+  std::memcpy(words, bytes + kFixedInfoOffset, sizeof words);
+  *major = words[4] >> 16;
+  *minor = words[4] & 0xFFFF;
+  std::snprintf(text, sizeof text, "%u.%u.%u.%u", words[4] >> 16, words[4] & 0xFFFF, words[5] >> 16,
+                words[5] & 0xFFFF);
+  return true;
 }
 
 }  // namespace app
