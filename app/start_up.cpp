@@ -15,6 +15,10 @@
 namespace {
 
 // Shared by every process of the same log-on: only its existence counts.
+// Every build of the installer, whatever its payload, takes this same name,
+// so a second installer started while one runs goes away whichever plug-in
+// it carries: two of them would write the same editors' folders and preset
+// values at once. No "Global\" prefix: the guard is per log-on session.
 constexpr char kGuardName[] = " ";
 
 }  // namespace
@@ -31,6 +35,9 @@ int plat::AppMain(plat::HINSTANCE instance) {
   // dialog that can't be created.
   const plat::INT_PTR result =
       app::Surface ? plat::DialogBoxParamA(instance, IDD_MAIN_NAME, nullptr, app::InstallerDialogProc, 0) : -1;
+  // The one failure the program ever reports, and the program carries no
+  // translated texts: one letter says something went wrong, and the caption
+  // is left to the system's default ("Error").
   if (result != 0) plat::MessageBoxA(nullptr, "E", nullptr, plat::MB_OK);
 
   delete app::Surface;

@@ -23,6 +23,11 @@ int ProbeFolder(char* text) {
   if (length > 0 && text[length - 1] == '\\') text[--length] = '\0';
   if (!IsAbsoluteDrivePath(text)) return 0;
   while (length >= kShortestTried) {
+    // Entering the folder is the test: unlike asking whether the name
+    // exists, it fails for a file of that name. The current directory is
+    // left at the folder found; nothing afterwards uses it (every path is
+    // built from a drive letter), and start-up took the current folder out
+    // of the DLL search, so a folder named by the registry can't plant a DLL.
     if (plat::SetCurrentDirectoryA(text)) return 1;
     if (text[length - 1] == '\\') return 0;
     text[--length] = '\0';

@@ -42,6 +42,8 @@ int SignedHalf(plat::LPARAM packed, int shift) {
 
 void PaintPopup(plat::HWND popup) {
   plat::PAINTSTRUCT paint{};
+  // As in the surface's paint cycle: BeginPaint validates the area and names
+  // it, and the cells are drawn whole through a context of the whole popup.
   plat::BeginPaint(popup, &paint);
   const plat::HDC dc = plat::GetDC(popup);
   const plat::HGDIOBJ keptFont = NormalFont ? plat::SelectObject(dc, NormalFont) : nullptr;

@@ -127,7 +127,16 @@ plat::HFONT SkinSurface::MakeFont(const char* face, int height, int underline) {
 }
 
 plat::HDC SkinSurface::BeginPaintCycle() {
+  // The pause lets invalidations that come close together (the system's,
+  // while the window is uncovered or dragged across the screen) gather into
+  // one update region, so a burst costs one repaint of the skin rather than
+  // one per piece; the skin repaints at most 20 times a second.
   plat::Sleep(kPaintWait);
+  // BeginPaint is still needed: it validates the update region (or the
+  // window would be sent the paint message again and again) and gives the
+  // area to tile. Its drawing context is clipped to that area, though, and
+  // the controls draw themselves whole, so drawing goes to one of the whole
+  // client area.
   plat::BeginPaint(context->window, &paint);
   outerDC_ = context->currentDC;
   context->currentDC = plat::GetDC(context->window);
