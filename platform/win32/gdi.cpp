@@ -89,8 +89,12 @@ int GetTextFaceA(HDC dc, int size, char* faceName) {
 }
 
 HFONT CreateFontIndirectA(const LOGFONTA* font) {
-  PLAT_TRACE("CreateFontIndirectA", .Text(font->lfFaceName).Number(font->lfHeight).Number(font->lfUnderline));
-  return reinterpret_cast<HFONT>(::CreateFontIndirectA(reinterpret_cast<const ::LOGFONTA*>(font)));
+  // The new font's handle ends the line: a trace reader can tell which font
+  // a later SelectObject puts into a drawing context.
+  const auto made = reinterpret_cast<HFONT>(::CreateFontIndirectA(reinterpret_cast<const ::LOGFONTA*>(font)));
+  PLAT_TRACE("CreateFontIndirectA", .Text(font->lfFaceName).Number(font->lfHeight).Number(font->lfUnderline)
+                                        .Hex(TraceHandle(made)));
+  return made;
 }
 
 int SetBkMode(HDC dc, int mode) {

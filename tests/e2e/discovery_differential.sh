@@ -26,14 +26,46 @@ repo=$(cd "$here/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/discovery-machine.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
+# Every expected list (expected.txt, expected-32.txt) comes with a comment
+# file of the same name ending in -why.txt: each line of the list, word for
+# word and in order, followed by indented lines that say which search, pass
+# and rule put it there ('#' lines are comments).
+why=${expected%.txt}-why.txt
+name="$(basename "$fixture")/$(basename "$expected")"
+if [[ ! -f $why ]]; then
+  echo "$name: $(basename "$why") is missing. Every expected list of a machine fixture needs" \
+       "one: each line of the list in order, each followed by indented lines saying why it is" \
+       "there (see tests/fixtures/machines/demo/expected-why.txt)." >&2
+  exit 1
+fi
+tr -d '\r' <"$why" | sed -e '/^#/d' -e '/^$/d' >"$work/why.txt"
+sed '/^[[:space:]]/d' "$work/why.txt" >"$work/why-lines.txt"
+tr -d '\r' <"$expected" | sed '/^$/d' >"$work/expected-lines.txt"
+if ! cmp -s "$work/expected-lines.txt" "$work/why-lines.txt"; then
+  echo "$name: $(basename "$why") doesn't explain the list's lines in order (- list, + explained):" >&2
+  diff -u "$work/expected-lines.txt" "$work/why-lines.txt" >&2 || true
+  exit 1
+fi
+if ! awk '!/^[ \t]/ { if (line != "") { print "unexplained: " line; bad = 1 } line = $0; next }
+          { line = "" }
+          END { if (line != "") { print "unexplained: " line; bad = 1 } exit bad }' "$work/why.txt" >&2; then
+  echo "$name: every line in $(basename "$why") needs an indented explanation below it" >&2
+  exit 1
+fi
+
 status=0
 case $mode in
   native)
     args=(--reg "$fixture/machine.reg")
     [[ $bits == 32 ]] && args=(--program32 "${args[@]}")
+    # The set-up's status is read before its output is used.
+    "$here/discovery_machine_setup.sh" "$fixture" --host "$work/drives" >"$work/drives.txt" || {
+      echo "the machine's set-up failed" >&2
+      exit 1
+    }
     while IFS= read -r mapping; do
       args+=(--drive "$mapping")
-    done < <("$here/discovery_machine_setup.sh" "$fixture" --host "$work/drives")
+    done <"$work/drives.txt"
     "$program" "${args[@]}" >"$work/out.txt" || status=$?
     ;;
   wine)

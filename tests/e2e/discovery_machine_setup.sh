@@ -13,6 +13,7 @@
 # files.txt: lines WINDOWS-PATH=FILE, FILE a path inside the fixture folder.
 # Both are Windows-1252 text, as the Windows program sees its paths.
 set -euo pipefail
+shopt -s inherit_errexit
 
 fixture=${1:?usage: discovery_machine_setup.sh FIXTURE_DIR [--host ROOT]}
 fixture=$(cd "$fixture" && pwd)
@@ -48,20 +49,29 @@ drive_folder() {
 host_path() {
   local windows=$1
   [[ $windows =~ ^([A-Za-z]):\\(.*)$ ]] || { echo "not a drive path: $windows" >&2; return 1; }
-  local rest=${BASH_REMATCH[2]}
+  local rest=${BASH_REMATCH[2]} folder
   rest=${rest//\\//}
-  echo "$(drive_folder "${BASH_REMATCH[1]}")/$rest"
+  folder=$(drive_folder "${BASH_REMATCH[1]}")
+  echo "$folder/$rest"
 }
 
-# The lines of a fixture list in UTF-8, without CRs and blank lines.
+# The lines of a fixture list in UTF-8, without CRs and blank lines, into
+# the file $2 (a file, so that a failed conversion stops the set-up).
 list_lines() {
+  : >"$2"
   [[ -f $1 ]] || return 0
-  iconv -f WINDOWS-1252 -t UTF-8 "$1" | tr -d '\r' | grep -v '^[[:space:]]*$' || true
+  iconv -f WINDOWS-1252 -t UTF-8 "$1" | tr -d '\r' | sed '/^[[:space:]]*$/d' >"$2"
 }
+
+lists=$(mktemp -d "${TMPDIR:-/tmp}/machine-lists.XXXXXX")
+trap 'rm -rf "$lists"' EXIT
+list_lines "$fixture/dirs.txt" "$lists/dirs"
+list_lines "$fixture/files.txt" "$lists/files"
 
 while IFS= read -r folder; do
-  mkdir -p "$(host_path "$folder")"
-done < <(list_lines "$fixture/dirs.txt")
+  target=$(host_path "$folder")
+  mkdir -p "$target"
+done <"$lists/dirs"
 
 while IFS= read -r line; do
   windows=${line%=*}
@@ -69,7 +79,7 @@ while IFS= read -r line; do
   target=$(host_path "$windows")
   mkdir -p "$(dirname "$target")"
   cp "$fixture/$source" "$target"
-done < <(list_lines "$fixture/files.txt")
+done <"$lists/files"
 
 if [[ $mode == host ]]; then
   for folder in "$root"/*; do

@@ -22,6 +22,8 @@ run() {
 }
 
 # expect STATUS STDERR_LINES DESCRIPTION -- ARGS...
+# Every case here prints nothing on stdout: an error prints no list, and
+# the machines that succeed have no plug-in folder.
 expect() {
   local status=$1 lines=$2 what=$3
   shift 4
@@ -29,8 +31,8 @@ expect() {
   local got=$?
   local errLines
   errLines=$(grep -c '' "$work/err")
-  if [[ $got -ne $status || $errLines -ne $lines || ($status -ne 0 && -s $work/out) ]]; then
-    echo "FAIL $what: status $got (want $status), $errLines stderr line(s) (want $lines)" >&2
+  if [[ $got -ne $status || $errLines -ne $lines || -s $work/out ]]; then
+    echo "FAIL $what: status $got (want $status), $errLines stderr line(s) (want $lines), $(grep -c '' "$work/out") stdout line(s) (want 0)" >&2
     sed 's/^/  stderr: /' "$work/err" >&2
     sed 's/^/  stdout: /' "$work/out" >&2
     failures=$((failures + 1))
@@ -42,14 +44,12 @@ expect() {
 
 if [[ $mode == wine ]]; then
   expect 0 0 "no arguments, nothing found" --
-  [[ ! -s $work/out ]] || { echo "FAIL: output on an empty machine" >&2; failures=$((failures + 1)); }
   expect 2 1 "an argument" -- --reg machine.reg
 else
   mkdir -p "$work/c"
   printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quillmar]\r\n"Plugin"="C:\\\\X"\r\n' >"$work/good.reg"
   printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quillmar\r\n' >"$work/bad.reg"
   expect 0 0 "no options, nothing found" --
-  [[ ! -s $work/out ]] || { echo "FAIL: output on an empty machine" >&2; failures=$((failures + 1)); }
   expect 0 0 "a machine without plug-in folders" -- --reg "$work/good.reg" --drive "C=$work/c"
   expect 2 1 "unknown option" -- --verbose
   expect 2 1 "--reg without a file" -- --reg

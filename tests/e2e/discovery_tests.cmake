@@ -1,14 +1,20 @@
 # plugin-folders on every machine fixture: natively on the portable backend,
 # and (Windows build) under Wine on the real API with the fixture imported
 # into a fresh prefix. Both must print the fixture's expected.txt.
+# Each fixture's expected-why.txt says why each expected line is there; the
+# test fails without it.
 if(NOT BUILD_TESTING)
   return()
 endif()
 
 file(GLOB _machines LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/fixtures/machines/*)
 foreach(_machine ${_machines})
-  if(NOT EXISTS ${_machine}/expected.txt)
+  if(NOT IS_DIRECTORY ${_machine})
     continue()
+  endif()
+  # A fixture without its expected list would silently be no test.
+  if(NOT EXISTS ${_machine}/expected.txt)
+    message(FATAL_ERROR "machine fixture ${_machine} has no expected.txt")
   endif()
   get_filename_component(_name ${_machine} NAME)
   if(WIN32)

@@ -9,20 +9,24 @@
 #                    install into the first folder (its maker folder missing):
 #                    payload files byte for byte, presets under both roots
 #                    (the machine's in both registry views),
-#                    screenshots of both states against the references,
+#                    screenshots of both states against the artwork baselines
+#                    outside the text (the texts are checked through the
+#                    call trace by the window's unit tests),
 #                    finish ends with 0; IDOK after installing ends it too
 #   component        untick Stonecarve: begin button gone, its area shows the
 #                    background, IDOK does nothing; tick: the button is back
 #   no_folder        the selected folder removed with its parent after the list
 #                    was filled: begin changes nothing, creates nothing
-#   held_file HOLDER SCREENSHOTS_DIR
-#                    a target file held open without sharing: failure text,
-#                    old file intact, no temporary file left
+#   held_file HOLDER SCREENSHOTS_DIR TRACED_INSTALLER
+#                    a target file held open without sharing (the traced twin
+#                    of the installer): the failure text drawn, read from its
+#                    trace; old file intact, no temporary file left
 #   second_instance  a second start ends at once with 0 and shows no window;
 #                    after the first ends a new start works
-#   dll_planting CONTROL UXTHEME_DLL SHLWAPI_DLL
-#                    planted DLLs beside the installer are never loaded (picker
-#                    and web link used); the control program does load them
+#   dll_planting CONTROL UXTHEME_DLL SHLWAPI_DLL MAKER_URL
+#                    planted DLLs beside the installer are never loaded while
+#                    the picker is shown and the web link opens the maker's
+#                    page (both seen to happen); the control program does load them
 #   manifest         the embedded manifest asks for administrator rights
 set -uo pipefail
 
@@ -95,16 +99,19 @@ check_exit() {  # the installer ended, with status 0
 
 capture() {  # capture HOST-PATH: the client area once two captures in a row agree
   # A repaint under load can still be on its way after a settle; the picture
-  # is taken when it has stopped changing (at most eight tries).
-  drive find "$E2E_TITLE" settle capture "$(e2e_win "$1")"
+  # is taken when it has stopped changing. A window still changing after
+  # eight more captures fails the case: its picture would prove nothing.
+  drive find "$E2E_TITLE" settle capture "$(e2e_win "$1")" || return 1
   for _ in 1 2 3 4 5 6 7 8; do
-    drive find "$E2E_TITLE" settle capture "$(e2e_win "$1.again")"
+    drive find "$E2E_TITLE" settle capture "$(e2e_win "$1.again")" || return 1
     if cmp -s "$1" "$1.again"; then
       rm -f "$1.again"
-      return
+      return 0
     fi
     mv "$1.again" "$1"
   done
+  fail "the window kept changing: eight captures in a row differed from the one before ($1)"
+  return 1
 }
 
 case $case_name in
@@ -150,8 +157,6 @@ install)
   capture "$E2E_WORK/finished.bmp"
   check "finished state matches its reference outside text" \
     python3 "$screenshot_tool" compare "$E2E_WORK/finished.bmp" "$references/finished.png" finished
-  check "finished state shows the completion text" \
-    python3 "$screenshot_tool" same-area "$E2E_WORK/finished.bmp" "$references/finished.png" 270 94 500 156
   target=$(first_folder_host)
   check "Quillmar++.8bf byte for byte" cmp "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
   check "Stonecarve.8bf byte for byte" cmp "$payload/STONECARVE.8BF" "$target/Stonecarve.8bf"
@@ -221,8 +226,12 @@ no_folder)
 held_file)
   holder=${1:?holding program missing}
   references=${2:?screenshot folder missing}
+  traced=${3:?traced installer missing}
   e2e_machine "$machines/demo" || exit 1
-  e2e_place "$installer" "$driver"
+  # The program's traced twin, so that the texts it draws can be read.
+  e2e_place "$traced" "$driver"
+  export INSTALLER_TRACE_FILE
+  INSTALLER_TRACE_FILE=$(e2e_win "$E2E_WORK/trace.txt")
   target=$(first_folder_host)
   printf 'the old plug-in\n' >"$target/Quillmar++.8bf"
   cp "$holder" "$E2E_WORK/holder.exe"
@@ -236,23 +245,34 @@ held_file)
   capture "$E2E_WORK/finished.bmp"
   check "finished state outside text as after a full installation" \
     python3 "$screenshot_tool" compare "$E2E_WORK/finished.bmp" "$references/finished.png" finished
-  check "the text is not the completion text" \
-    python3 "$screenshot_tool" differs "$E2E_WORK/finished.bmp" "$references/finished.png" 270 94 500 156
   check "the old file is intact" test "$(cat "$target/Quillmar++.8bf")" = "the old plug-in"
   check "no temporary file left" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
+  drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
+  check_exit "finish ends with status 0"
+  # The texts drawn, from the trace the twin wrote as it ended.
+  texts=$(tr -d '\r' <"$E2E_WORK/trace.txt" 2>/dev/null | sed -n 's/^TextOutA(0x[0-9a-f]*, //p')
+  check "the failure text was drawn, line by line" test "$(grep -E '^274, ' <<<"$texts" | sort -u)" = \
+'274, 100, "   Installation failed. Some", 28)
+274, 116, "files could not be written", 26)
+274, 132, "to the selected folder.", 23)'
+  check "the completion text was never drawn" test -z "$(grep 'Installation completed' <<<"$texts")"
   ;;
 
 second_instance)
   e2e_place "$installer" "$driver"
   start_and_find || exit 1
   first=$E2E_INSTALLER_PID
-  timeout 30 wine 'C:\Setup\installer.exe'
-  check "a second start ends with status 0" test $? = 0
-  check "and shows no window" grep -qx 'windows 1' <<<"$(e2e_driver count "$E2E_TITLE")"
+  # The driver starts the second one and counts the windows while it runs.
+  out=$(e2e_driver start 'C:\Setup\installer.exe' watch-exit "$E2E_TITLE" 30000)
+  check "the second start was watched to its end" test $? = 0
+  sed 's/^/  driver: /' <<<"$out"
+  check "a second start ends with status 0" grep -qx 'exit status 0' <<<"$out"
+  check "and shows no window while it runs" grep -qx 'at most 1 windows' <<<"$out"
   drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
   E2E_INSTALLER_PID=$first
   check_exit "the first ends with status 0"
-  start_and_find && echo "ok: a new start after the first has ended shows the window"
+  start_and_find || exit 1
+  echo "ok: a new start after the first has ended shows the window"
   drive find "$E2E_TITLE" command 2
   check_exit "which ends with status 0"
   ;;
@@ -261,6 +281,7 @@ dll_planting)
   control=${1:?control program missing}
   uxtheme=${2:?decoy missing}
   shlwapi=${3:?decoy missing}
+  maker_url=${4:?maker address missing}
   # Native DLLs first, so that Wine would take a planted one.
   export WINEDLLOVERRIDES="mscoree,mshtml=;uxtheme,shlwapi=n,b"
   plant() {
@@ -276,15 +297,32 @@ dll_planting)
   check "control program (no protection, SHELL32 imported) loads uxtheme.dll" test -e "$E2E_SETUP/uxtheme.loaded"
   check "control program loads shlwapi.dll" test -e "$E2E_SETUP/shlwapi.loaded"
 
+  # The web page is opened through the http handler, which here writes
+  # the address it was given to a marker file instead of starting a browser.
+  web_marker=$WINEPREFIX/drive_c/Web/opened.txt
+  mkdir -p "$(dirname "$web_marker")"
+  # (In both registry views: a 32-bit installer reads its own.)
+  for view in 64 32; do
+    wine reg add 'HKLM\Software\Classes\http\shell\open\command' /reg:$view /ve /f \
+      /d 'C:\windows\system32\cmd.exe /c echo %1> C:\Web\opened.txt' >/dev/null 2>&1 ||
+      fail "the marker handler for http could not be registered in the $view-bit view"
+  done
   e2e_place "$installer" "$driver"
   plant
   start_and_find || exit 1
-  # The real folder picker (BROWSE is entry 0 on this machine), cancelled.
+  # The real folder picker (BROWSE is entry 0 on this machine), cancelled:
+  # the picker's own window must have been found.
   drive find "$E2E_TITLE" select "$E2E_FOLDER_LIST" 0
   out=$(e2e_driver find "Browse for Folder" 10000 command 2 sleep 500 find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
-  check "the picker opened and was cancelled: BROWSE selected again" grep -qx 'selected 0' <<<"$out"
-  # The web link.
-  drive find "$E2E_TITLE" click $LINK_X $LINK_Y sleep 2000
+  check "the driver found the picker, cancelled it and read the list" test $? = 0
+  sed 's/^/  driver: /' <<<"$out"
+  check "the picker's window appeared" grep -qx 'found "Browse for Folder"' <<<"$out"
+  check "after the cancel, BROWSE is selected again" grep -qx 'selected 0' <<<"$out"
+  # The web link: its handler must have been started with the maker's address.
+  drive find "$E2E_TITLE" click $LINK_X $LINK_Y
+  for _ in $(seq 150); do [[ -s $web_marker ]] && break; sleep 0.1; done
+  check "the link opened the maker's page ($(tr -d '\r' <"$web_marker" 2>/dev/null))" \
+    grep -qxF "$maker_url" <(tr -d '\r' <"$web_marker" 2>/dev/null | sed 's/ *$//')
   drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
   check_exit "the installer ends with status 0"
   check "the installer loaded no planted DLL" test -z "$(ls "$E2E_SETUP"/*.loaded 2>/dev/null)"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Screenshots of the installer window: 24-bit BMP captures (ui-driver) to
-PNG, and comparison with a reference PNG outside the rectangles where text
-is drawn (the fonts are the system's, not the program's).
+PNG, and comparison with a reviewed baseline PNG of the artwork, outside the
+rectangles where text is drawn (the texts themselves are checked through
+the call trace). Image sizes are compared before any pixel.
 
   installer_screenshot.py png CAPTURE.bmp OUT.png
   installer_screenshot.py compare CAPTURE.bmp REFERENCE.png STATE [--diff OUT.png]
@@ -123,8 +124,16 @@ def read_image(path):
 
 
 def area_equal(first, second, left, top, right, bottom):
-    _, _, a = read_image(first)
-    _, _, b = read_image(second)
+    """Whether the rectangle agrees; None when the images can't be compared
+    (different sizes, or a rectangle outside them)."""
+    aw, ah, a = read_image(first)
+    bw, bh, b = read_image(second)
+    if (aw, ah) != (bw, bh):
+        print(f"size differs: {first} is {aw} x {ah}, {second} is {bw} x {bh}")
+        return None
+    if not (0 <= left < right <= aw and 0 <= top < bottom <= ah):
+        print(f"area {left} {top} {right} {bottom} is not inside {aw} x {ah}")
+        return None
     for y in range(top, bottom):
         if a[y][3 * left : 3 * right] != b[y][3 * left : 3 * right]:
             return False
@@ -173,6 +182,8 @@ def main(argv):
         return compare(argv[1], argv[2], argv[3], diff)
     if len(argv) == 7 and argv[0] in ("same-area", "differs"):
         equal = area_equal(argv[1], argv[2], *(int(v) for v in argv[3:7]))
+        if equal is None:
+            return 1
         print(f"area {' '.join(argv[3:7])}: {'the same' if equal else 'different'}")
         return 0 if equal == (argv[0] == "same-area") else 1
     print(__doc__, file=sys.stderr)

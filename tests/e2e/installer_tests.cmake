@@ -1,7 +1,7 @@
 # The installer program end to end under Wine: each case in a fresh prefix
 # copy with a machine fixture, driven from another process by ui-driver
 # (tests/e2e/installer_e2e.sh says what each case checks).
-if(NOT BUILD_TESTING OR NOT WIN32 OR NOT TARGET installer OR NOT TARGET ui-driver)
+if(NOT BUILD_TESTING OR NOT WIN32)
   return()
 endif()
 
@@ -27,10 +27,8 @@ set(_cases
   "no_folder"
   "second_instance"
   "manifest"
-  "dll_planting\;$<TARGET_FILE:installer_without_dll_protection>\;$<TARGET_FILE:installer_decoy_uxtheme>\;$<TARGET_FILE:installer_decoy_shlwapi>")
-if(TARGET install_hold_open)
-  list(APPEND _cases "held_file\;$<TARGET_FILE:install_hold_open>\;${_screenshots}")
-endif()
+  "dll_planting\;$<TARGET_FILE:installer_without_dll_protection>\;$<TARGET_FILE:installer_decoy_uxtheme>\;$<TARGET_FILE:installer_decoy_shlwapi>\;${MAKER_URL}"
+  "held_file\;$<TARGET_FILE:install_hold_open>\;${_screenshots}\;$<TARGET_FILE:installer_traced>")
 
 foreach(_case ${_cases})
   set(_arguments ${_case})

@@ -1,6 +1,8 @@
 // The path text operations and AddCandidate over arbitrary text: each works
-// on a 400-byte buffer (ASan reports any write past it) and its result must
-// stay within the bounds its rules give.
+// on a 400-byte buffer (ASan reports any write past it); CapitaliseWords,
+// EnsureTrailingBackslash and JoinPath must give exactly the text their rules
+// give, the others stay within the bounds of theirs.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include "discovery/path_buffer.h"
 #include "discovery/path_text.h"
 #include "platform/portable/machine.h"
+#include "platform/text.h"
 #include "tests/fuzz/fuzz_machine.h"
 
 namespace {
@@ -21,6 +24,10 @@ using discovery::kPathBufferSize;
 void Check(bool condition) {
   if (!condition) std::abort();
 }
+
+bool IsAsciiLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+char UpperAscii(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
 // Drive C: with a few folders for AddCandidate's probe, made once.
 void PrepareMachine() {
@@ -62,27 +69,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(length <= text.length && std::memcmp(text.buffer, data, length) == 0);
   }
   {
+    // Only letter case changes: an ASCII letter is upper case first and
+    // after a non-letter (the code page's letters count as letters), lower
+    // case elsewhere; other bytes stay, but for a first letter of the code
+    // page, which may be raised.
     Text text(data, size);
+    const std::string before(text.buffer, text.length);
     discovery::CapitaliseWords(text.buffer);
     Check(std::strlen(text.buffer) == text.length);
+    for (std::size_t i = 0; i < text.length; ++i) {
+      const char was = before[i];
+      const char now = text.buffer[i];
+      if (IsAsciiLetter(was)) {
+        const bool upper = i == 0 || !plat::IsCharAlphaA(before[i - 1]);
+        Check(now == (upper ? UpperAscii(was) : LowerAscii(was)));
+      } else if (i == 0 && plat::IsCharAlphaA(was)) {
+        Check(now == was || plat::IsCharAlphaA(now));
+      } else {
+        Check(now == was);
+      }
+    }
   }
   {
+    // The original text stays, with one backslash added when it lacks one.
     Text text(data, size);
+    const std::string before(text.buffer, text.length);
+    const bool endsWithBackslash = !before.empty() && before.back() == '\\';
+    const std::string expected = endsWithBackslash ? before : before + '\\';
     const char* result = discovery::EnsureTrailingBackslash(text.buffer, sizeof text.buffer);
-    const std::size_t length = std::strlen(text.buffer);
-    Check(length < kPathBufferSize);
-    if (result) Check(length >= 1 && text.buffer[length - 1] == '\\');
-    else Check(length == text.length);
+    Check((result != nullptr) == (expected.size() < sizeof text.buffer));
+    Check(std::string(text.buffer) == (result ? expected : before));
   }
   {
-    // The first part of the input as the base, the rest as the name.
+    // The first part of the input as the base, the rest as the name: the
+    // result is exactly base, one backslash unless it ends with one, name.
     Text base(data, size);
     const std::size_t rest = base.length < size ? base.length + 1 : size;
     Text name(data + rest, size - rest);
+    const std::string baseText(base.buffer, base.length);
+    const std::string joined = baseText + (!baseText.empty() && baseText.back() == '\\' ? "" : "\\") +
+                               std::string(name.buffer, name.length);
     char destination[kPathBufferSize] = "old";
     const char* result = discovery::JoinPath(destination, sizeof destination, name.buffer, base.buffer);
-    if (result) Check(std::strlen(destination) >= base.length + name.length);
-    else Check(std::strcmp(destination, "old") == 0);
+    Check((result != nullptr) == (joined.size() < sizeof destination));
+    Check(std::string(destination) == (result ? joined : "old"));
   }
   {
     Text text(data, size);

@@ -18,6 +18,8 @@
 //   capture FILE             the client area as a 24-bit BMP (Windows path)
 //   sleep MS
 //   wait-exit [MS]           wait for the program to end; print "exit status N"
+//   watch-exit TITLE [MS]    wait for the started program to end, counting the windows with
+//                            this title all the while; print "at most N windows" and "exit status N"
 //   manifest PROGRAM         print the application manifest embedded in a program
 #include <chrono>
 #include <cstdint>
@@ -89,6 +91,23 @@ int RunStep(Driver& driver, const std::vector<std::string>& args, std::size_t& i
     std::uint32_t status = 0;
     if (!driver.process.valid()) return Fail("no process to wait for");
     if (!driver.process.WaitForExit(optionalNumber(kDefaultExitMs), &status)) return Fail("the program did not end");
+    std::printf("exit status %u\n", static_cast<unsigned>(status));
+  } else if (step == "watch-exit") {
+    if (!argument(&a)) return 2;
+    if (!driver.process.valid()) return Fail("no process to watch");
+    // Counted before every short wait, and once more after the end: a
+    // window that shows at any time while the program runs is seen.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(optionalNumber(kDefaultExitMs));
+    int most = RemoteWindow::Count(a);
+    std::uint32_t status = 0;
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() < deadline) {
+      ended = driver.process.WaitForExit(5, &status);
+      const int now = RemoteWindow::Count(a);
+      if (now > most) most = now;
+    }
+    std::printf("at most %d windows\n", most);
+    if (!ended) return Fail("the program did not end");
     std::printf("exit status %u\n", static_cast<unsigned>(status));
   } else if (step == "manifest") {
     if (!argument(&a)) return 2;

@@ -35,16 +35,24 @@ void UseInstallFolder(const std::string& folder) {
 }
 
 std::vector<std::string> ListFolder(const std::string& windowsFolder) {
+  // A folder that can't be read is a failure, and its list holds a line
+  // saying so: it must never pass for an empty folder.
+  const auto unreadable = [&](const std::string& why) {
+    ADD_FAILURE() << "can't list " << windowsFolder << ": " << why;
+    return std::vector<std::string>{"<unreadable folder " + windowsFolder + ">"};
+  };
   std::string folder = windowsFolder;
 #ifndef _WIN32
   // The host folder that the Windows folder is mapped to.
-  if (!plat::portable::ResolveExisting(windowsFolder.c_str(), &folder)) return {};
+  if (!plat::portable::ResolveExisting(windowsFolder.c_str(), &folder)) return unreadable("no such folder");
 #endif
   std::vector<std::string> names;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    names.push_back(entry.path().filename().string());
+  std::filesystem::directory_iterator entries(folder, error);
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+    names.push_back(entries->path().filename().string());
   }
+  if (error) return unreadable(error.message());
   std::sort(names.begin(), names.end());
   return names;
 }

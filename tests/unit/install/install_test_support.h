@@ -14,7 +14,8 @@ std::string FreshFolder(const std::string& name);
 // Sets InstallPath to the folder (which ends with a backslash).
 void UseInstallFolder(const std::string& folder);
 
-// The names in a folder, sorted; empty when it doesn't exist.
+// The names in a folder, sorted. A folder that doesn't exist or can't be
+// read fails the test (and gives a list that is not empty).
 std::vector<std::string> ListFolder(const std::string& windowsFolder);
 
 // The bytes of a file by its Windows path; false when it can't be read.

@@ -5,6 +5,7 @@
 // as a known difference.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,11 @@ class RegistryContract : public ::testing::Test {
     for (DWORD index = 0;; ++index) {
       char name[256];
       DWORD length = sizeof name;
-      if (RegEnumValueA(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+      const Status status = RegEnumValueA(key, index, name, &length, nullptr, nullptr, nullptr, nullptr);
+      if (status != ERROR_SUCCESS) {
+        EXPECT_EQ(ERROR_NO_MORE_ITEMS, status);
+        break;
+      }
       names.push_back(name);
     }
     RegCloseKey(key);
@@ -166,7 +171,9 @@ TEST_F(RegistryContract, LongNamesAndDataGiveMoreData) {
   }
 
   // Enumeration: the values in order Fits, TooLong, n*255, m*256 on Windows;
-  // sorted by name under Wine. Each is checked by its name.
+  // sorted by name under Wine. Each is checked by its name, and all four
+  // must have been seen.
+  std::vector<std::string> seen;
   for (DWORD index = 0;; ++index) {
     char name[400];
     DWORD nameLength = 256;
@@ -183,11 +190,15 @@ TEST_F(RegistryContract, LongNamesAndDataGiveMoreData) {
       DWORD bigSize = 399;
       ASSERT_EQ(ERROR_SUCCESS, RegEnumValueA(key, index, bigName, &bigLength, nullptr, nullptr, bigData, &bigSize));
       EXPECT_TRUE(std::string(bigName) == "TooLong" || bigLength == 256) << bigName;
+      seen.push_back(bigName);
       continue;
     }
     ASSERT_EQ(ERROR_SUCCESS, status);
     EXPECT_TRUE(std::string(name) == "Fits" || nameLength == 255) << name;
+    seen.push_back(name);
   }
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ((std::vector<std::string>{"Fits", "TooLong", std::string(256, 'm'), std::string(255, 'n')}), seen);
 
   // A subkey name of 255 characters needs 256 with its NUL.
   char name[400];
