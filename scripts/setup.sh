@@ -10,6 +10,7 @@ installer_packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev
   wine wine64 wine32:i386 xvfb
   clang libclang-rt-14-dev
+  osslsigncode openssl
 )
 
 # wine32 (the 32-bit installer under Wine) comes from the i386 architecture.

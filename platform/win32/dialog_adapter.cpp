@@ -4,7 +4,8 @@ namespace plat::win32 {
 namespace {
 
 constexpr char kProcedureProperty[] = "plat.dialog.procedure";
-thread_local DLGPROC pendingProcedure = nullptr;
+// Dialogs are made on the one GUI thread, so one variable serves.
+DLGPROC pendingProcedure = nullptr;
 
 DLGPROC ProcedureOf(::HWND dialog) {
   return reinterpret_cast<DLGPROC>(::GetPropA(dialog, kProcedureProperty));

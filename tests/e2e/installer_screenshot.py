@@ -35,20 +35,34 @@ TEXT_AREAS = {
 
 
 def read_bmp(path):
+    """Reads 24-bit BMPs (captures) and 8-bit ones with a colour table,
+    plain or run-length encoded (the artwork)."""
     with open(path, "rb") as f:
         data = f.read()
     if data[:2] != b"BM":
         raise ValueError(f"{path}: not a BMP file")
     offset = struct.unpack_from("<I", data, 10)[0]
-    width, height, _planes, bits = struct.unpack_from("<iiHH", data, 18)
-    if bits != 24:
-        raise ValueError(f"{path}: {bits} bits per pixel, expected 24")
+    header_size, width, height, _planes, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
+    colours_used = struct.unpack_from("<I", data, 46)[0]
     top_down = height < 0
     height = abs(height)
-    stride = (width * 3 + 3) & ~3
+    if bits == 24 and compression == 0:
+        stride = (width * 3 + 3) & ~3
+        indices = None
+    elif bits == 8 and compression in (0, 1):
+        table = 14 + header_size
+        count = colours_used or 256
+        palette = [bytes((data[table + 4 * i + 2], data[table + 4 * i + 1], data[table + 4 * i])) for i in range(count)]
+        indices = _rle8_rows(data[offset:], width, height) if compression == 1 else [
+            data[offset + y * ((width + 3) & ~3):][:width] for y in range(height)]
+    else:
+        raise ValueError(f"{path}: {bits} bits per pixel, compression {compression}: not read here")
     rows = []
     for y in range(height):
         source = y if top_down else height - 1 - y
+        if indices is not None:
+            rows.append(b"".join(palette[index] for index in indices[source]))
+            continue
         start = offset + source * stride
         row = bytearray(width * 3)
         for x in range(width):
@@ -56,6 +70,30 @@ def read_bmp(path):
             row[3 * x : 3 * x + 3] = bytes((r, g, b))
         rows.append(bytes(row))
     return width, height, rows
+
+
+def _rle8_rows(bits, width, height):
+    """Decodes BI_RLE8 bits into rows of colour indices, bottom row first."""
+    rows = [bytearray(width) for _ in range(height)]
+    x = y = pos = 0
+    while pos + 1 < len(bits) and y < height:
+        count, value = bits[pos], bits[pos + 1]
+        pos += 2
+        if count:
+            rows[y][x : x + count] = bytes([value]) * count
+            x += count
+        elif value == 0:  # end of line
+            x, y = 0, y + 1
+        elif value == 1:  # end of bitmap
+            break
+        elif value == 2:  # move right and up
+            x, y = x + bits[pos], y + bits[pos + 1]
+            pos += 2
+        else:  # absolute: value indices, padded to a word
+            rows[y][x : x + value] = bits[pos : pos + value]
+            x += value
+            pos += value + (value & 1)
+    return [bytes(row[:width]) for row in rows]
 
 
 def write_png(path, width, height, rows):

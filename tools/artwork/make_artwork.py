@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the installer's skin artwork: the window background, the exit, begin
 and finish buttons, the finished-state picture, the check box strip and the
-hand cursor, as 24-bit uncompressed bottom-up BMP files and a .cur file.
+hand cursor, as bottom-up BMP files in the smallest lossless form the
+system's bitmap loader reads (8 bits per pixel with a colour table, run-length
+encoded where that is smaller) and a .cur file.
 
 Run by hand; the generated files are committed under resources/artwork/ and
 the build only reads them.
@@ -9,6 +11,9 @@ the build only reads them.
     make_artwork.py [--out DIR]        write the files (default: resources/artwork)
     make_artwork.py --check [--out DIR]  exit 1 when the files differ from what
                                        this program draws
+    make_artwork.py --reference DIR    also write every picture as a 24-bit
+                                       uncompressed BMP (the pixels' reference
+                                       for the tests)
     make_artwork.py --preview DIR      also write PNG previews (8x the buttons,
                                        the strip and the cursor; the background
                                        with every control laid where the
@@ -279,7 +284,17 @@ HAND_HOTSPOT = (8, 1)
 # --------------------------------------------------------------- encoders --
 
 
-def encode_bmp(image):
+def bmp_file(width, height, bits_per_pixel, compression, palette, bits):
+    """A BMP file: file header, 40-byte info header, colour table, bits."""
+    header = struct.pack('<IiiHHIIiiII', 40, width, height, 1, bits_per_pixel, compression, len(bits), 2835, 2835,
+                         len(palette), 0)
+    table = b''.join(bytes((b, g, r, 0)) for r, g, b in palette)
+    offset = 14 + len(header) + len(table)
+    file_header = struct.pack('<2sIHHI', b'BM', offset + len(bits), 0, 0, offset)
+    return file_header + header + table + bits
+
+
+def encode_bmp_24(image):
     """24-bit, uncompressed, bottom-up, rows padded to 4 bytes."""
     stride = (image.width * 3 + 3) & ~3
     rows = []
@@ -289,10 +304,68 @@ def encode_bmp(image):
             row += bytes((b, g, r))
         row += bytes(stride - len(row))
         rows.append(bytes(row))
-    bits = b''.join(rows)
-    header = struct.pack('<IiiHHIIiiII', 40, image.width, image.height, 1, 24, 0, len(bits), 2835, 2835, 0, 0)
-    file_header = struct.pack('<2sIHHI', b'BM', 14 + len(header) + len(bits), 0, 0, 14 + len(header))
-    return file_header + header + bits
+    return bmp_file(image.width, image.height, 24, 0, [], b''.join(rows))
+
+
+BI_RLE8 = 1
+
+
+def rle8_row(indices):
+    """One row in BI_RLE8: runs of one index as (count, index); stretches
+    without runs in absolute mode (0, count >= 3, indices, padded to a word);
+    no end-of-line code (the caller adds it)."""
+    out = bytearray()
+    i = 0
+    literal = []
+
+    def flush_literal():
+        start = 0
+        while start < len(literal):
+            chunk = literal[start:start + 255]
+            start += len(chunk)
+            if len(chunk) < 3:  # absolute mode needs three or more
+                for index in chunk:
+                    out.extend((1, index))
+            else:
+                out.extend((0, len(chunk)))
+                out.extend(chunk)
+                if len(chunk) % 2:
+                    out.append(0)
+        literal.clear()
+
+    while i < len(indices):
+        run = 1
+        while i + run < len(indices) and run < 255 and indices[i + run] == indices[i]:
+            run += 1
+        if run >= 3:
+            flush_literal()
+            out.extend((run, indices[i]))
+        else:
+            literal.extend(indices[i:i + run])
+        i += run
+    flush_literal()
+    return bytes(out)
+
+
+def encode_bmp(image):
+    """The smallest of the forms the system's bitmap loader reads without
+    loss: with at most 256 colours, 8 bits per pixel with a colour table of
+    the colours used, run-length encoded (BI_RLE8) when that is smaller;
+    else 24 bits per pixel. Bottom-up in every case."""
+    colours = sorted({colour for row in image.pixels for colour in row})
+    if len(colours) > 256:
+        return encode_bmp_24(image)
+    index = {colour: i for i, colour in enumerate(colours)}
+    bottom_up = [[index[colour] for colour in image.pixels[y]] for y in range(image.height - 1, -1, -1)]
+    stride = (image.width + 3) & ~3
+    plain = b''.join(bytes(row) + bytes(stride - image.width) for row in bottom_up)
+    rle = bytearray()
+    for number, row in enumerate(bottom_up):
+        rle += rle8_row(row)
+        rle += b'\x00\x01' if number == len(bottom_up) - 1 else b'\x00\x00'  # end of bitmap / of line
+    if len(rle) < len(plain):
+        return bmp_file(image.width, image.height, 8, BI_RLE8, colours, bytes(rle))
+    return bmp_file(image.width, image.height, 8, 0, colours, plain)
 
 
 def encode_cur(rows, hotspot):
@@ -416,6 +489,7 @@ def main():
     parser.add_argument('--out', default=os.path.join(here, '..', '..', 'resources', 'artwork'))
     parser.add_argument('--check', action='store_true')
     parser.add_argument('--preview')
+    parser.add_argument('--reference')
     args = parser.parse_args()
 
     files = artwork()
@@ -426,6 +500,12 @@ def main():
         return 1
     if args.preview:
         preview(files, args.preview)
+    if args.reference:
+        os.makedirs(args.reference, exist_ok=True)
+        for name, (_, picture) in files.items():
+            if picture is not None:
+                with open(os.path.join(args.reference, name), 'wb') as out:
+                    out.write(encode_bmp_24(picture))
     if args.check:
         stale = []
         for name, (data, _) in files.items():
