@@ -2,6 +2,9 @@
 // final size and place.
 #include <cstring>
 
+#include "app/components.h"
+#include "app/folder_entries.h"
+#include "app/install_log.h"
 #include "app/installer_dialog.h"
 #include "app/installer_state.h"
 #include "app/maker_url.h"
@@ -66,7 +69,7 @@ void CreateControls(const WindowLayout& layout) {
 
   auto* stonecarve = new skin::SkinValueControl(
       context, layout.checkBox, IDB_CHECK_BOX, kCheckBoxLabelOffset, "Stonecarve plug-in", 0, kCheckBoxMaximum,
-      "Select to install Stonecarve filter", kComponentNotify, 0, "Stonecarve");
+      "Select to install Stonecarve filter", kComponentNotify, 0, kComponentNames[0]);
   Components[0] = stonecarve;
   stonecarve->value = kCheckBoxTicked;
 }
@@ -77,12 +80,8 @@ int FillFolderList(plat::HWND dialog) {
   int count = 0;
   for (const discovery::FolderCandidate& candidate : discovery::CandidateList) {
     if (candidate.path[0] == '\0') break;
-    const std::size_t pathLength = std::strlen(candidate.path);
-    const std::size_t suffixLength = candidate.makerSubfolder ? std::strlen(kMakerSubfolder) : 0;
     // A folder whose full text would not fit the path buffer is not offered.
-    if (pathLength + suffixLength >= sizeof discovery::WorkPath) continue;
-    std::memcpy(discovery::WorkPath, candidate.path, pathLength + 1);
-    if (suffixLength) std::memcpy(discovery::WorkPath + pathLength, kMakerSubfolder, suffixLength + 1);
+    if (!FolderEntryText(candidate, discovery::WorkPath)) continue;
     plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_ADDSTRING, 0,
                               reinterpret_cast<plat::LPARAM>(discovery::WorkPath));
     ++count;
@@ -135,6 +134,7 @@ void SetUpDialog(plat::HWND dialog) {
 
   discovery::DiscoverPluginFolders();
   CandidateCount = FillFolderList(dialog);
+  LogFolderEntries();
   BrowsedEntryPresent = 0;
   plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_SETCURSEL, 0, 0);
   plat::SendDlgItemMessageA(dialog, IDC_FOCUS_SINK, plat::BM_CLICK, 0, 0);

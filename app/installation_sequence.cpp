@@ -2,13 +2,10 @@
 // then the finished state.
 #include <cstring>
 
+#include "app/installation_run.h"
 #include "app/installer_dialog.h"
 #include "app/installer_state.h"
 #include "install/install_path.h"
-#include "install/install_payload.h"
-#include "install/skip_list.h"
-#include "platform/app_process.h"
-#include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
 #include "resources/app_resource_ids.h"
@@ -34,11 +31,6 @@ bool ReadSelectedFolder(plat::HWND dialog) {
   const auto copied = plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_GETLBTEXT, index,
                                                 reinterpret_cast<plat::LPARAM>(install::InstallPath));
   return copied >= 0;
-}
-
-// Enters the folder or creates it (one level).
-bool MakeSureFolderExists() {
-  return plat::SetCurrentDirectoryA(install::InstallPath) || plat::CreateDirectoryA(install::InstallPath, nullptr);
 }
 
 void SwitchToFinishedState(plat::HWND dialog) {
@@ -73,14 +65,15 @@ void SwitchToFinishedState(plat::HWND dialog) {
 
 void RunInstallation(plat::HWND dialog) {
   if (!ReadSelectedFolder(dialog)) return;
-  // A folder that can be neither entered nor created: the user may pick another.
-  if (!MakeSureFolderExists()) return;
-
+  const char* skipNames[kComponentSlots];
+  std::size_t skipCount = 0;
   for (skin::SkinValueControl* component : Components) {
-    if (component && component->value == 0) install::AddSkipName(component->componentName);
+    if (component && component->value == 0) skipNames[skipCount++] = component->componentName;
   }
-  const install::InstallOutcome outcome = install::InstallPayload(Instance);
-  InstallFailed = outcome.HasFailure() ? 1 : 0;
+  // A folder that can be neither entered nor created: the user may pick another.
+  const RunResult result = InstallIntoInstallPath(Instance, skipNames, skipCount);
+  if (result == RunResult::FolderUnusable) return;
+  InstallFailed = result == RunResult::InstalledWithFailures ? 1 : 0;
   Installed = 1;
   SwitchToFinishedState(dialog);
 }

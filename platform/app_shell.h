@@ -56,4 +56,11 @@ HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const ch
 // desktop shell, or one without that automation).
 BOOL ShellExecuteInDesktopProcess(const char* verb, const char* file, int showCommand);
 
+#ifndef CSIDL_PROGRAM_FILES
+inline constexpr int CSIDL_PROGRAM_FILES = 0x0026;
+#endif
+// The folder of a CSIDL (MAX_PATH characters at most, NUL included); 0 on
+// success. SHELL32 is loaded from the system folder on first use.
+Status SHGetFolderPathA(HWND owner, int folder, void* token, DWORD flags, char* path);
+
 }  // namespace plat

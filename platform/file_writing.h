@@ -16,6 +16,9 @@ inline constexpr DWORD GENERIC_WRITE = 0x40000000u;
 #ifndef FILE_SHARE_READ
 inline constexpr DWORD FILE_SHARE_READ = 0x1;
 #endif
+#ifndef FILE_SHARE_WRITE
+inline constexpr DWORD FILE_SHARE_WRITE = 0x2;
+#endif
 #ifndef CREATE_NEW
 inline constexpr DWORD CREATE_NEW = 1;
 #endif

@@ -56,6 +56,8 @@ class RemoteWindow {
   bool Placement(int* clientLeft, int* clientTop, int* windowLeft, int* windowTop, int* windowRight,
                  int* windowBottom) const;
   std::string Title() const;
+  // The text of a dialog item (a message box's text is item 0xFFFF).
+  std::string ItemText(int controlId) const;
 
   // Mouse messages at client coordinates, each handled by the window before
   // the call returns.

@@ -128,3 +128,16 @@ HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const ch
 }
 
 }  // namespace plat
+
+namespace plat {
+
+Status SHGetFolderPathA(HWND owner, int folder, void* token, DWORD flags, char* path) {
+  PLAT_TRACE("SHGetFolderPathA", .Number(folder).Number(flags));
+  using GetFolder = HRESULT(WINAPI*)(::HWND, int, ::HANDLE, DWORD, char*);
+  auto getFolder = SystemFunction<GetFolder>("shell32.dll", "SHGetFolderPathA");
+  if (!getFolder) return ERROR_INVALID_FUNCTION;
+  const HRESULT result = getFolder(ToWin(owner), folder, static_cast<::HANDLE>(token), flags, path);
+  return SUCCEEDED(result) ? ERROR_SUCCESS : static_cast<Status>(HRESULT_CODE(result));
+}
+
+}  // namespace plat

@@ -207,6 +207,13 @@ std::string RemoteWindow::Title() const {
   return Narrow(title);
 }
 
+std::string RemoteWindow::ItemText(int controlId) const {
+  ::HWND item = ::GetDlgItem(Win(window_), controlId);
+  wchar_t text[2048];
+  if (!item || ::GetWindowTextW(item, text, 2048) <= 0) return {};
+  return Narrow(text);
+}
+
 bool RemoteWindow::MouseMove(int x, int y) const {
   // The pointer itself goes there too: the system sends mouse moves of its
   // own (after a repaint, for instance), and one from elsewhere between a

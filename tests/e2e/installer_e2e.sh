@@ -43,17 +43,6 @@ session=${WINE_SESSION_DIR:?WINE_SESSION_DIR is not set: run the tests through c
 machines=$repo/tests/fixtures/machines
 screenshot_tool=$here/installer_screenshot.py
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-check() {  # check DESCRIPTION COMMAND...
-  local description=$1
-  shift
-  if "$@"; then echo "ok: $description"; else fail "$description"; fi
-}
-
 trap e2e_cleanup EXIT
 e2e_prefix "$session" || exit 1
 

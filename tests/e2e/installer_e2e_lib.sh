@@ -13,12 +13,25 @@
 #   e2e_start_installer          starts the installer in the background ($E2E_INSTALLER_PID)
 #   e2e_win PATH                 the Windows path of a host path (through drive Z:)
 #   e2e_cleanup                  stops the prefix's Wine server and removes the copy
+#   fail MESSAGE, check DESCRIPTION COMMAND...
+#                                a test's checks, counted in $failures
 set -uo pipefail
 
 E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$E2E_HERE/../../tools/wine/lib.sh"
 E2E_TITLE="Quillmar Plugins : Installation"
 E2E_FOLDER_LIST=1033
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+check() {  # check DESCRIPTION COMMAND...
+  local description=$1
+  shift
+  if "$@"; then echo "ok: $description"; else fail "$description"; fi
+}
 
 e2e_prefix() {
   local session

@@ -11,6 +11,7 @@
 //   visible ID               print "visible ID 0|1" for a dialog item
 //   client                   print "client W x H" and the window's placement
 //   title                    print "title TEXT"
+//   text ID                  print "text ID: TEXT", a dialog item's text (lines joined by |)
 //   move X Y | click X Y | rclick X Y | press X Y | release X Y
 //                            mouse messages at client coordinates
 //   command ID               post WM_COMMAND with this id (1 is IDOK)
@@ -145,6 +146,13 @@ int RunStep(Driver& driver, const std::vector<std::string>& args, std::size_t& i
                   corner[5]);
     } else if (step == "title") {
       std::printf("title %s\n", window.Title().c_str());
+    } else if (step == "text") {
+      if (!argument(&a)) return 2;
+      std::string text;
+      for (char ch : window.ItemText(Number(a))) {
+        if (ch != '\r') text += ch == '\n' ? '|' : ch;
+      }
+      std::printf("text %s: %s\n", a.c_str(), text.c_str());
     } else if (step == "move" || step == "click" || step == "rclick" || step == "press" || step == "release") {
       if (!argument(&a) || !argument(&b)) return 2;
       const int x = Number(a);

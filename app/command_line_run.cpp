@@ -1,0 +1,114 @@
+#include "app/command_line_run.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/command_line.h"
+#include "app/folder_entries.h"
+#include "app/install_log.h"
+#include "app/installation_run.h"
+#include "app/installer_state.h"
+#include "app/uninstall.h"
+#include "app/uninstall_places.h"
+#include "discovery/app_lookups.h"
+#include "discovery/candidate_list.h"
+#include "install/install_path.h"
+#include "platform/app_dialog.h"
+#include "platform/app_process.h"
+#include "platform/app_system.h"
+#include "platform/file_writing.h"
+
+namespace app {
+namespace {
+
+// On the console of the parent when it has one (a GUI program has none of
+// its own); else in a box, unless the run is to be silent.
+void ShowText(const char* text, bool silent, plat::UINT icon) {
+  if (plat::AttachConsole(plat::ATTACH_PARENT_PROCESS)) {
+    plat::HANDLE console = plat::CreateFileA("CONOUT$", plat::GENERIC_WRITE, plat::FILE_SHARE_WRITE, nullptr,
+                                             plat::OPEN_EXISTING, 0, nullptr);
+    if (console != plat::INVALID_HANDLE_VALUE) {
+      plat::DWORD written = 0;
+      plat::WriteFile(console, "\r\n", 2, &written, nullptr);
+      for (const char* line = text; *line;) {
+        const char* end = std::strchr(line, '\n');
+        const std::size_t length = end ? static_cast<std::size_t>(end - line) : std::strlen(line);
+        plat::WriteFile(console, line, static_cast<plat::DWORD>(length), &written, nullptr);
+        plat::WriteFile(console, "\r\n", 2, &written, nullptr);
+        line += length + (end ? 1 : 0);
+      }
+      plat::CloseHandle(console);
+      return;
+    }
+  }
+  if (!silent) plat::MessageBoxA(nullptr, text, kDisplayName, plat::MB_OK | icon);
+}
+
+// The folder of /DIR, else the first entry the folder list would show.
+bool ChooseFolder(const CommandLine& line) {
+  if (line.dir[0]) {
+    std::memcpy(install::InstallPath, line.dir, std::strlen(line.dir) + 1);
+    return true;
+  }
+  for (const discovery::FolderCandidate& candidate : discovery::CandidateList) {
+    if (candidate.path[0] == '\0') break;
+    char text[discovery::kPathBufferSize];
+    if (!FolderEntryText(candidate, text)) continue;
+    static_assert(sizeof text == sizeof install::InstallPath);
+    std::memcpy(install::InstallPath, text, sizeof text);
+    return true;
+  }
+  return false;
+}
+
+int RunSilentInstall(plat::HINSTANCE instance, const CommandLine& line) {
+  Log("unattended installation");
+  discovery::DiscoverPluginFolders();
+  LogFolderEntries();
+  if (!ChooseFolder(line)) {
+    Log("result: no target folder");
+    return kExitNoTargetFolder;
+  }
+  switch (InstallIntoInstallPath(instance, line.skips, line.skipCount)) {
+    case RunResult::Installed: return kExitDone;
+    case RunResult::InstalledWithFailures: return kExitWithFailures;
+    case RunResult::FolderUnusable: return kExitNoTargetFolder;
+  }
+  return kExitWithFailures;
+}
+
+}  // namespace
+
+int RunWithArguments(plat::HINSTANCE instance, const char* arguments) {
+  static CommandLine line;
+  if (!ParseCommandLine(arguments, &line)) {
+    static char text[sizeof line.error + 1024];
+    std::snprintf(text, sizeof text, "%s\n\n%s", line.error, kUsage);
+    ShowText(text, line.silent, plat::MB_ICONERROR);
+    return kExitBadCommandLine;
+  }
+  if (line.help) {
+    ShowText(kUsage, false, plat::MB_ICONINFORMATION);
+    return kExitDone;
+  }
+  if (line.cleanup[0]) return RunCleanup(line);
+
+  plat::HANDLE guard = plat::CreateMutexA(nullptr, plat::kTrue, kGuardName);
+  if (plat::GetLastError() == static_cast<plat::DWORD>(plat::ERROR_ALREADY_EXISTS)) return kExitAnotherInstance;
+  // A log that can't be created leaves the run as it is.
+  if (line.log[0]) OpenLog(line.log);
+  Instance = instance;
+  int status = kExitDone;
+  if (line.uninstall) {
+    status = RunUninstall(line);
+  } else if (line.silent) {
+    status = RunSilentInstall(instance, line);
+  } else {
+    status = RunInstallerWindow(instance);
+  }
+  CloseLog();
+  if (guard) plat::ReleaseMutex(guard);
+  return status;
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#include "app/install_log.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "platform/app_system.h"
+#include "platform/file_writing.h"
+
+namespace app {
+namespace {
+
+plat::HANDLE LogFile = plat::INVALID_HANDLE_VALUE;
+
+constexpr int kLineSize = 1024;
+
+}  // namespace
+
+bool OpenLog(const char* path) {
+  CloseLog();
+  LogFile = plat::CreateFileA(path, plat::GENERIC_WRITE, plat::FILE_SHARE_READ, nullptr, plat::CREATE_ALWAYS,
+                              plat::FILE_ATTRIBUTE_NORMAL, nullptr);
+  return LogFile != plat::INVALID_HANDLE_VALUE;
+}
+
+bool LogOpen() { return LogFile != plat::INVALID_HANDLE_VALUE; }
+
+void Log(const char* format, ...) {
+  if (!LogOpen()) return;
+  plat::SYSTEMTIME now{};
+  plat::GetLocalTime(&now);
+  char line[kLineSize];
+  int length = std::snprintf(line, sizeof line, "%04u-%02u-%02u %02u:%02u:%02u ", now.wYear, now.wMonth, now.wDay,
+                             now.wHour, now.wMinute, now.wSecond);
+  if (length < 0) return;
+  va_list arguments;
+  va_start(arguments, format);
+  // A longer line is cut (vsnprintf never writes past the buffer).
+  std::vsnprintf(line + length, sizeof line - static_cast<unsigned>(length), format, arguments);
+  va_end(arguments);
+
+  // ANSI to UTF-16 to UTF-8: every ANSI character takes one UTF-16 unit at
+  // most, and every unit three UTF-8 bytes at most.
+  static wchar_t wide[kLineSize];
+  static char utf8[3 * kLineSize + 2];
+  const int wideLength = plat::MultiByteToWideChar(plat::CP_ACP, 0, line, -1, wide, kLineSize);
+  if (wideLength <= 1) return;
+  int utf8Length = plat::WideCharToMultiByte(plat::CP_UTF8, 0, wide, wideLength - 1, utf8, 3 * kLineSize);
+  if (utf8Length <= 0) return;
+  utf8[utf8Length++] = '\r';
+  utf8[utf8Length++] = '\n';
+  plat::DWORD written = 0;
+  plat::WriteFile(LogFile, utf8, static_cast<plat::DWORD>(utf8Length), &written, nullptr);
+}
+
+void CloseLog() {
+  if (!LogOpen()) return;
+  plat::CloseHandle(LogFile);
+  LogFile = plat::INVALID_HANDLE_VALUE;
+}
+
+}  // namespace app

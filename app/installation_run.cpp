@@ -1,0 +1,97 @@
+#include "app/installation_run.h"
+
+#include <string>
+#include <vector>
+
+#include "app/install_log.h"
+#include "app/uninstall_registration.h"
+#include "install/install_path.h"
+#include "install/install_payload.h"
+#include "install/resource_decision.h"
+#include "install/skip_list.h"
+#include "platform/app_process.h"
+#include "platform/app_system.h"
+#include "platform/files.h"
+
+namespace app {
+namespace {
+
+// The payload files that are already in the folder, found with the same
+// decisions the installation takes: the log says "replaced" for them.
+plat::BOOL NoteExistingTarget(plat::HMODULE module, const char* type, char* name, plat::LONG_PTR param) {
+  const install::ResourceDecision decision = install::DecideResource(module, type, name);
+  std::uint64_t size = 0;
+  if (decision.action == install::ResourceAction::File && plat::GetFileSizeOfPath(decision.targetPath, &size)) {
+    reinterpret_cast<std::vector<std::string>*>(param)->push_back(decision.normalisedName);
+  }
+  return decision.action == install::ResourceAction::Stop ? plat::kFalse : plat::kTrue;
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  for (const std::string& listed : names) {
+    if (listed == name) return true;
+  }
+  return false;
+}
+
+void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::string>& existing) {
+  for (const std::string& name : outcome.filesWritten) {
+    Log("file %s: %s%s", Contains(existing, name) ? "replaced" : "written", install::InstallPath, name.c_str());
+  }
+  for (const install::SkippedResource& skipped : outcome.skipped) {
+    Log("skipped: %s (component %s left out)", skipped.resource.c_str(), skipped.skipName.c_str());
+  }
+  for (const install::PresetValueWrite& write : outcome.presetWrites) {
+    if (write.status != plat::ERROR_SUCCESS) continue;
+    // The current user's Software key is one in both views: its view is not named.
+    const bool viewNamed = write.view != plat::RegistryView::Default;
+    Log("preset value written: %s%s%s%s %s", write.root.c_str(), viewNamed ? " (" : "", plat::ViewName(write.view),
+        viewNamed ? ")" : "", write.value.c_str());
+  }
+  for (const install::InstallProblem& problem : outcome.problems) {
+    const char* what = "refused";
+    switch (problem.kind) {
+      case install::InstallProblemKind::Refused: what = "refused"; break;
+      case install::InstallProblemKind::FileFailed: what = "file not written"; break;
+      case install::InstallProblemKind::TemporaryFileLeft: what = "temporary file left"; break;
+      case install::InstallProblemKind::ValueFailed:
+      case install::InstallProblemKind::MachineValueFailed: what = "preset value not written"; break;
+    }
+    Log("%s: %s (%s): %s [error %ld]", what, problem.resource.c_str(), problem.subject.c_str(),
+        problem.reason.c_str(), static_cast<long>(problem.error));
+  }
+  if (outcome.stoppedEarly) {
+    Log("stopped at %s: %s", outcome.stopResource.c_str(), outcome.stopReason.c_str());
+  }
+}
+
+}  // namespace
+
+RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipNames, std::size_t skipCount) {
+  Log("chosen folder: %s", install::InstallPath);
+  bool created = false;
+  if (!plat::SetCurrentDirectoryA(install::InstallPath)) {
+    created = plat::CreateDirectoryA(install::InstallPath, nullptr) != 0;
+    if (!created) {
+      Log("result: the folder can be neither entered nor created [error %lu]",
+          static_cast<unsigned long>(plat::GetLastError()));
+      return RunResult::FolderUnusable;
+    }
+    Log("folder created: %s", install::InstallPath);
+  }
+  for (std::size_t i = 0; i < skipCount; ++i) install::AddSkipName(skipNames[i]);
+
+  std::vector<std::string> existing;
+  if (LogOpen()) {
+    plat::EnumResourceNamesA(program, plat::MakeIntResourceA(install::kPayloadResourceType), NoteExistingTarget,
+                             reinterpret_cast<plat::LONG_PTR>(&existing));
+  }
+  const install::InstallOutcome outcome = install::InstallPayload(program);
+  LogOutcome(outcome, existing);
+  RegisterInstallation(program, outcome, install::InstallPath, created);
+  const bool failed = outcome.HasFailure();
+  Log("result: %s", failed ? "installed with failures" : "installed");
+  return failed ? RunResult::InstalledWithFailures : RunResult::Installed;
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+// One installation into InstallPath, shared by the window and the unattended
+// mode: the folder made sure of, the deselected components left out, the
+// payload written, everything logged and recorded for the uninstaller.
+#pragma once
+
+#include <cstddef>
+
+#include "install/install_outcome.h"
+#include "platform/module.h"
+
+namespace app {
+
+enum class RunResult { Installed, InstalledWithFailures, FolderUnusable };
+
+// InstallPath holds the target folder (ending with a backslash). Enters the
+// folder or creates it (one level); when it can do neither nothing else
+// happens. Then puts the skipped components' names into the SkipList and
+// installs the payload.
+RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipNames, std::size_t skipCount);
+
+}  // namespace app

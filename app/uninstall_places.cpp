@@ -1,0 +1,45 @@
+#include "app/uninstall_places.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/app_shell.h"
+
+namespace app {
+namespace {
+
+bool Fits(int length, std::size_t size) { return length > 0 && static_cast<std::size_t>(length) < size; }
+
+char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+}  // namespace
+
+bool FindUninstallPlaces(UninstallPlaces* places) {
+  char programFiles[plat::MAX_PATH + 1] = {};
+  if (plat::SHGetFolderPathA(nullptr, plat::CSIDL_PROGRAM_FILES, nullptr, 0, programFiles) != 0 ||
+      programFiles[0] == '\0') {
+    return false;
+  }
+  const char* separator = programFiles[std::strlen(programFiles) - 1] == '\\' ? "" : "\\";
+  return Fits(std::snprintf(places->makerFolder, sizeof places->makerFolder, "%s%sQuillmar\\", programFiles,
+                            separator),
+              sizeof places->makerFolder) &&
+         Fits(std::snprintf(places->programFolder, sizeof places->programFolder, "%sPlugins Setup\\",
+                            places->makerFolder),
+              sizeof places->programFolder) &&
+         Fits(std::snprintf(places->program, sizeof places->program, "%ssetup.exe", places->programFolder),
+              sizeof places->program) &&
+         Fits(std::snprintf(places->record, sizeof places->record, "%suninstall.dat", places->programFolder),
+              sizeof places->record);
+}
+
+int OwnRegistryView() { return sizeof(void*) == 8 ? 64 : 32; }
+
+bool SamePath(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b) {
+    if (Lower(*a) != Lower(*b)) return false;
+  }
+  return *a == *b;
+}
+
+}  // namespace app

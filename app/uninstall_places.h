@@ -1,0 +1,32 @@
+// Where the uninstall pieces live: the maker's folder under Program Files,
+// the installer's folder in it with the installer's copy and the record, and
+// the entry in Windows' list of installed programs.
+#pragma once
+
+#include "discovery/path_buffer.h"
+
+namespace app {
+
+struct UninstallPlaces {
+  char makerFolder[discovery::kPathBufferSize];    // ...\Program Files\Quillmar\ (with its backslash)
+  char programFolder[discovery::kPathBufferSize];  // ...\Quillmar\Plugins Setup\ (with its backslash)
+  char program[discovery::kPathBufferSize];        // the installer's copy
+  char record[discovery::kPathBufferSize];         // the record
+};
+
+// The per-machine Uninstall entry, under HKEY_LOCAL_MACHINE.
+inline constexpr char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QuillmarPlugins";
+inline constexpr char kDisplayName[] = "Quillmar Plugins";
+inline constexpr char kPublisher[] = "Quillmar";
+
+// Fills the places from the system's Program Files folder; false when it
+// can't be found or the paths would not fit.
+bool FindUninstallPlaces(UninstallPlaces* places);
+
+// The registry view this program writes in when it names none.
+int OwnRegistryView();
+
+// True when two paths name the same file (ASCII case ignored).
+bool SamePath(const char* a, const char* b);
+
+}  // namespace app

@@ -1,0 +1,184 @@
+#include "app/uninstall_record.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/command_line.h"
+#include "install/safe_file_write.h"
+#include "platform/app_system.h"
+#include "platform/files.h"
+
+namespace app {
+namespace {
+
+constexpr char kHeader[] = "Quillmar plug-in installer record 1";
+constexpr char kEnd[] = "end";
+// A record larger than this is not one of ours.
+constexpr std::size_t kMaxRecordSize = 4u << 20;
+
+char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+bool SameText(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+// FNV-1a, 32 bits: enough to see a changed or cut record.
+std::uint32_t Checksum(const char* text, std::size_t size) {
+  std::uint32_t hash = 2166136261u;
+  for (std::size_t i = 0; i < size; ++i) {
+    hash ^= static_cast<unsigned char>(text[i]);
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+bool ParseEntry(const std::string& line, RecordEntry* entry) {
+  const std::vector<std::string> fields = Fields(line);
+  if (fields.size() == 2 && (fields[0] == "file" || fields[0] == "folder") && !fields[1].empty()) {
+    entry->kind = fields[0] == "file" ? RecordKind::File : RecordKind::Folder;
+    entry->path = fields[1];
+    return true;
+  }
+  if (fields.size() == 5 && fields[0] == "value" &&
+      (fields[1] == "HKEY_CURRENT_USER" || fields[1] == "HKEY_LOCAL_MACHINE") &&
+      (fields[2] == "32" || fields[2] == "64") && !fields[3].empty()) {
+    entry->kind = RecordKind::Value;
+    entry->root = fields[1];
+    entry->view = fields[2] == "32" ? 32 : 64;
+    entry->path = fields[3];
+    entry->name = fields[4];
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void UninstallRecord::Add(const RecordEntry& entry) {
+  for (const RecordEntry& listed : entries) {
+    if (listed.kind == entry.kind && SameText(listed.path, entry.path) && listed.root == entry.root &&
+        listed.view == entry.view && SameText(listed.name, entry.name)) {
+      return;
+    }
+  }
+  entries.push_back(entry);
+}
+
+std::string RecordText(const UninstallRecord& record) {
+  std::string text = std::string(kHeader) + "\r\n";
+  for (const RecordEntry& entry : record.entries) {
+    switch (entry.kind) {
+      case RecordKind::File: text += "file\t" + entry.path; break;
+      case RecordKind::Folder: text += "folder\t" + entry.path; break;
+      case RecordKind::Value:
+        text += "value\t" + entry.root + "\t" + (entry.view == 32 ? "32" : "64") + "\t" + entry.path + "\t" +
+                entry.name;
+        break;
+    }
+    text += "\r\n";
+  }
+  char end[64];
+  std::snprintf(end, sizeof end, "%s\t%u\t%08x\r\n", kEnd, static_cast<unsigned>(record.entries.size()),
+                static_cast<unsigned>(Checksum(text.data(), text.size())));
+  return text + end;
+}
+
+bool ParseRecord(const std::string& text, UninstallRecord* record, const char** reason) {
+  record->entries.clear();
+  // The last line: end, the count and the checksum of everything before it.
+  if (text.size() < 4 || text.compare(text.size() - 2, 2, "\r\n") != 0) {
+    *reason = "the record is cut short";
+    return false;
+  }
+  const std::size_t lastStart = text.rfind("\r\n", text.size() - 3);
+  const std::size_t bodySize = lastStart == std::string::npos ? 0 : lastStart + 2;
+  const std::vector<std::string> last = Fields(text.substr(bodySize, text.size() - 2 - bodySize));
+  char expected[16];
+  std::snprintf(expected, sizeof expected, "%08x", static_cast<unsigned>(Checksum(text.data(), bodySize)));
+  if (last.size() != 3 || last[0] != kEnd || last[2] != expected) {
+    *reason = "the record is damaged (its check line does not match)";
+    return false;
+  }
+  std::size_t start = 0;
+  bool header = true;
+  while (start < bodySize) {
+    const std::size_t end = text.find("\r\n", start);
+    const std::string line = text.substr(start, end - start);
+    start = end + 2;
+    if (header) {
+      if (line != kHeader) {
+        *reason = "the record is not an installer record";
+        return false;
+      }
+      header = false;
+      continue;
+    }
+    RecordEntry entry;
+    if (!ParseEntry(line, &entry)) {
+      *reason = "the record holds a line it should not";
+      record->entries.clear();
+      return false;
+    }
+    record->entries.push_back(entry);
+  }
+  if (header || last[1] != std::to_string(record->entries.size())) {
+    *reason = "the record is damaged (entries missing)";
+    record->entries.clear();
+    return false;
+  }
+  return true;
+}
+
+RecordState ReadRecordFile(const char* path, UninstallRecord* record, const char** reason) {
+  record->entries.clear();
+  std::uint64_t size = 0;
+  if (!plat::GetFileSizeOfPath(path, &size)) {
+    const plat::DWORD error = plat::GetLastError();
+    if (error == static_cast<plat::DWORD>(plat::ERROR_FILE_NOT_FOUND) ||
+        error == static_cast<plat::DWORD>(plat::ERROR_PATH_NOT_FOUND)) {
+      *reason = "there is no record of an installation";
+      return RecordState::Missing;
+    }
+    *reason = "the record can't be read";
+    return RecordState::Damaged;
+  }
+  if (size > kMaxRecordSize) {
+    *reason = "the record is too large to be one";
+    return RecordState::Damaged;
+  }
+  plat::ReadFile* file = plat::OpenFileForReading(path);
+  if (!file) {
+    *reason = "the record can't be read";
+    return RecordState::Damaged;
+  }
+  std::string text;
+  for (int byte = plat::ReadByte(file); byte >= 0 && text.size() <= kMaxRecordSize; byte = plat::ReadByte(file)) {
+    text += static_cast<char>(byte);
+  }
+  plat::CloseFile(file);
+  return ParseRecord(text, record, reason) ? RecordState::Read : RecordState::Damaged;
+}
+
+bool WriteRecordFile(const char* folder, const char* path, const UninstallRecord& record) {
+  const std::string text = RecordText(record);
+  return install::WriteFileSafely(folder, path, reinterpret_cast<const plat::BYTE*>(text.data()),
+                                  static_cast<plat::DWORD>(text.size()))
+      .written;
+}
+
+}  // namespace app

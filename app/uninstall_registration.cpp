@@ -1,0 +1,153 @@
+#include "app/uninstall_registration.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/install_log.h"
+#include "app/maker_url.h"
+#include "app/uninstall_places.h"
+#include "app/uninstall_record.h"
+#include "app/version_resource.h"
+#include "platform/app_process.h"
+#include "platform/app_system.h"
+#include "platform/registry_write.h"
+
+namespace app {
+namespace {
+
+// Makes one folder level; adds it to the record when this call created it.
+bool MakeFolder(const char* path, UninstallRecord* record) {
+  if (plat::CreateDirectoryA(path, nullptr)) {
+    record->Add(RecordEntry{RecordKind::Folder, path, "", 0, ""});
+    return true;
+  }
+  const plat::DWORD error = plat::GetLastError();
+  if (error == static_cast<plat::DWORD>(plat::ERROR_ALREADY_EXISTS)) return true;
+  Log("cannot create %s [error %lu]", path, static_cast<unsigned long>(error));
+  return false;
+}
+
+// The files the record lists plus the installer's copy, in KB rounded up.
+plat::DWORD EstimatedSizeKb(const UninstallRecord& record, const char* program) {
+  std::uint64_t total = 0;
+  std::uint64_t size = 0;
+  for (const RecordEntry& entry : record.entries) {
+    if (entry.kind == RecordKind::File && plat::GetFileSizeOfPath(entry.path.c_str(), &size)) total += size;
+  }
+  if (plat::GetFileSizeOfPath(program, &size)) total += size;
+  const std::uint64_t kb = (total + 1023) / 1024;
+  return kb > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<plat::DWORD>(kb);
+}
+
+plat::Status SetText(plat::HKEY key, const char* name, const char* text) {
+  return plat::RegSetValueExA(key, name, 0, plat::REG_SZ, reinterpret_cast<const plat::BYTE*>(text),
+                              static_cast<plat::DWORD>(std::strlen(text) + 1));
+}
+
+plat::Status SetNumber(plat::HKEY key, const char* name, plat::DWORD number) {
+  return plat::RegSetValueExA(key, name, 0, plat::REG_DWORD, reinterpret_cast<const plat::BYTE*>(&number),
+                              sizeof number);
+}
+
+void WriteUninstallEntry(plat::HMODULE program, const UninstallPlaces& places, const UninstallRecord& record) {
+  plat::HKEY key = nullptr;
+  plat::Status status = plat::RegCreateKeyExA(plat::HKEY_LOCAL_MACHINE, kUninstallKey, 0, nullptr,
+                                              plat::REG_OPTION_NON_VOLATILE, plat::KEY_SET_VALUE, nullptr, &key,
+                                              nullptr);
+  if (status != plat::ERROR_SUCCESS) {
+    Log("Apps-list entry not written: HKEY_LOCAL_MACHINE\\%s [error %ld]", kUninstallKey, static_cast<long>(status));
+    return;
+  }
+  char version[kVersionTextSize];
+  unsigned major = 0;
+  unsigned minor = 0;
+  ProductVersionText(program, version, &major, &minor);
+  char uninstall[discovery::kPathBufferSize + 16];
+  char quietUninstall[discovery::kPathBufferSize + 24];
+  char icon[discovery::kPathBufferSize + 4];
+  std::snprintf(uninstall, sizeof uninstall, "\"%s\" /UNINSTALL", places.program);
+  std::snprintf(quietUninstall, sizeof quietUninstall, "\"%s\" /UNINSTALL /S", places.program);
+  std::snprintf(icon, sizeof icon, "%s,0", places.program);
+
+  const plat::Status statuses[] = {
+      SetText(key, "DisplayName", kDisplayName),
+      SetText(key, "Publisher", kPublisher),
+      SetText(key, "DisplayVersion", version),
+      SetNumber(key, "VersionMajor", major),
+      SetNumber(key, "VersionMinor", minor),
+      SetText(key, "URLInfoAbout", kMakerUrl),
+      SetText(key, "InstallLocation", places.programFolder),
+      SetText(key, "DisplayIcon", icon),
+      SetNumber(key, "EstimatedSize", EstimatedSizeKb(record, places.program)),
+      SetText(key, "UninstallString", uninstall),
+      SetText(key, "QuietUninstallString", quietUninstall),
+      SetNumber(key, "NoModify", 1),
+      SetNumber(key, "NoRepair", 1),
+  };
+  plat::RegCloseKey(key);
+  for (plat::Status value : statuses) {
+    if (value != plat::ERROR_SUCCESS) {
+      Log("Apps-list entry incomplete: HKEY_LOCAL_MACHINE\\%s [error %ld]", kUninstallKey, static_cast<long>(value));
+      return;
+    }
+  }
+  Log("Apps-list entry written: HKEY_LOCAL_MACHINE\\%s", kUninstallKey);
+}
+
+}  // namespace
+
+bool ValueEntry(const install::PresetValueWrite& write, RecordEntry* entry) {
+  const std::size_t slash = write.value.rfind('\\');
+  if (slash == std::string::npos || slash == 0) return false;
+  const int view = write.view == plat::RegistryView::View64   ? 64
+                   : write.view == plat::RegistryView::View32 ? 32
+                                                              : OwnRegistryView();
+  *entry = RecordEntry{RecordKind::Value, write.value.substr(0, slash), write.root, view, write.value.substr(slash + 1)};
+  return true;
+}
+
+void RegisterInstallation(plat::HMODULE program, const install::InstallOutcome& outcome, const char* installFolder,
+                          bool folderCreated) {
+  if (outcome.filesWritten.empty() && outcome.valuesWritten.empty()) return;
+  UninstallPlaces places;
+  if (!FindUninstallPlaces(&places)) {
+    Log("uninstall not registered: the Program Files folder is unknown");
+    return;
+  }
+  const char* reason = "";
+  UninstallRecord record;
+  if (ReadRecordFile(places.record, &record, &reason) == RecordState::Damaged) {
+    Log("the earlier record is replaced: %s", reason);
+    record.entries.clear();
+  }
+  if (!MakeFolder(places.makerFolder, &record) || !MakeFolder(places.programFolder, &record)) return;
+
+  char self[discovery::kPathBufferSize];
+  const plat::DWORD selfLength = plat::GetModuleFileNameA(program, self, sizeof self);
+  if (selfLength == 0 || selfLength >= sizeof self) {
+    Log("uninstall not registered: the program's own path is unknown");
+    return;
+  }
+  if (!SamePath(self, places.program) && !plat::CopyFileA(self, places.program, plat::kFalse)) {
+    Log("uninstall not registered: cannot copy the installer to %s [error %lu]", places.program,
+        static_cast<unsigned long>(plat::GetLastError()));
+    return;
+  }
+
+  if (folderCreated) record.Add(RecordEntry{RecordKind::Folder, installFolder, "", 0, ""});
+  for (const std::string& name : outcome.filesWritten) {
+    record.Add(RecordEntry{RecordKind::File, std::string(installFolder) + name, "", 0, ""});
+  }
+  for (const install::PresetValueWrite& write : outcome.presetWrites) {
+    RecordEntry entry;
+    if (write.status == plat::ERROR_SUCCESS && ValueEntry(write, &entry)) record.Add(entry);
+  }
+  if (!WriteRecordFile(places.programFolder, places.record, record)) {
+    Log("uninstall not registered: cannot write the record %s", places.record);
+    return;
+  }
+  Log("record written: %s", places.record);
+  WriteUninstallEntry(program, places, record);
+}
+
+}  // namespace app

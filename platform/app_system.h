@@ -1,0 +1,82 @@
+// System services of the installer's command-line modes (unattended
+// installation, log, uninstall): the command line, the console of a parent
+// process, local time, text conversion, the program's own file, copies,
+// folders, processes and the registry calls that remove what was written.
+// Under their Windows names and argument orders. Windows-only.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/app_shell.h"
+#include "platform/handle.h"
+#include "platform/registry_view.h"
+#include "platform/types.h"
+
+namespace plat {
+
+// The whole command line, program name included.
+const char* GetCommandLineA();
+
+#ifndef ATTACH_PARENT_PROCESS
+inline constexpr DWORD ATTACH_PARENT_PROCESS = 0xFFFFFFFFu;
+#endif
+// Attaches the calling process to the console of a process; fails when that
+// process has none.
+BOOL AttachConsole(DWORD processId);
+
+struct SYSTEMTIME {
+  WORD wYear, wMonth, wDayOfWeek, wDay, wHour, wMinute, wSecond, wMilliseconds;
+};
+void GetLocalTime(SYSTEMTIME* time);
+
+#ifndef CP_ACP
+inline constexpr UINT CP_ACP = 0;
+#endif
+#ifndef CP_UTF8
+inline constexpr UINT CP_UTF8 = 65001;
+#endif
+// Flags are always 0 and the default-character arguments of the wide-to-
+// narrow call always null.
+int MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int length, wchar_t* wide, int wideSize);
+int WideCharToMultiByte(UINT codePage, DWORD flags, const wchar_t* wide, int wideLength, char* text, int size);
+
+// The path of a module's file (null: the program's own).
+DWORD GetModuleFileNameA(HMODULE module, char* path, DWORD size);
+BOOL CopyFileA(const char* existingFileName, const char* newFileName, BOOL failIfExists);
+BOOL RemoveDirectoryA(const char* path);
+DWORD GetTempPathA(DWORD size, char* path);
+// The size of a file, false when it can't be asked.
+BOOL GetFileSizeOfPath(const char* path, std::uint64_t* size);
+
+#ifndef MOVEFILE_DELAY_UNTIL_REBOOT
+inline constexpr DWORD MOVEFILE_DELAY_UNTIL_REBOOT = 0x4;
+#endif
+
+// Starts a program with a command line (modifiable, as Windows wants it),
+// without waiting; the process and thread handles are closed at once.
+BOOL CreateProcessA(const char* applicationName, char* commandLine);
+
+
+Status RegDeleteValueA(HKEY key, const char* valueName);
+// Deletes a key that has no subkeys, in the view samDesired names.
+Status RegDeleteKeyExA(HKEY root, const char* subKey, DWORD samDesired, DWORD reserved);
+// The number of subkeys and of values (the other counts are not asked).
+Status RegQueryInfoKeyA(HKEY key, DWORD* subKeys, DWORD* values);
+
+#ifndef MB_YESNO
+inline constexpr UINT MB_YESNO = 0x4;
+#endif
+#ifndef MB_ICONQUESTION
+inline constexpr UINT MB_ICONQUESTION = 0x20;
+#endif
+#ifndef MB_ICONINFORMATION
+inline constexpr UINT MB_ICONINFORMATION = 0x40;
+#endif
+#ifndef MB_ICONERROR
+inline constexpr UINT MB_ICONERROR = 0x10;
+#endif
+#ifndef IDYES
+inline constexpr int IDYES = 6;
+#endif
+
+}  // namespace plat

@@ -1,0 +1,89 @@
+#include "platform/app_system.h"
+
+#include <windows.h>
+
+#include "platform/trace_record.h"
+#include "platform/win32/handles.h"
+
+namespace plat {
+
+using win32::ToWin;
+
+const char* GetCommandLineA() { return ::GetCommandLineA(); }
+
+BOOL AttachConsole(DWORD processId) {
+  PLAT_TRACE("AttachConsole", .Hex(processId));
+  return ::AttachConsole(processId);
+}
+
+void GetLocalTime(SYSTEMTIME* time) {
+  static_assert(sizeof(SYSTEMTIME) == sizeof(::SYSTEMTIME));
+  ::GetLocalTime(reinterpret_cast<::SYSTEMTIME*>(time));
+}
+
+int MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int length, wchar_t* wide, int wideSize) {
+  return ::MultiByteToWideChar(codePage, flags, text, length, wide, wideSize);
+}
+
+int WideCharToMultiByte(UINT codePage, DWORD flags, const wchar_t* wide, int wideLength, char* text, int size) {
+  return ::WideCharToMultiByte(codePage, flags, wide, wideLength, text, size, nullptr, nullptr);
+}
+
+DWORD GetModuleFileNameA(HMODULE module, char* path, DWORD size) {
+  return ::GetModuleFileNameA(reinterpret_cast<::HMODULE>(module), path, size);
+}
+
+BOOL CopyFileA(const char* existingFileName, const char* newFileName, BOOL failIfExists) {
+  PLAT_TRACE("CopyFileA", .Text(existingFileName).Text(newFileName).Number(failIfExists));
+  return ::CopyFileA(existingFileName, newFileName, failIfExists);
+}
+
+BOOL RemoveDirectoryA(const char* path) {
+  PLAT_TRACE("RemoveDirectoryA", .Text(path));
+  return ::RemoveDirectoryA(path);
+}
+
+DWORD GetTempPathA(DWORD size, char* path) { return ::GetTempPathA(size, path); }
+
+BOOL GetFileSizeOfPath(const char* path, std::uint64_t* size) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!::GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return FALSE;
+  *size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  return TRUE;
+}
+
+BOOL CreateProcessA(const char* applicationName, char* commandLine) {
+  PLAT_TRACE("CreateProcessA", .Text(applicationName).Text(commandLine));
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!::CreateProcessA(applicationName, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+    return FALSE;
+  }
+  ::CloseHandle(process.hThread);
+  ::CloseHandle(process.hProcess);
+  return TRUE;
+}
+
+Status RegDeleteValueA(HKEY key, const char* valueName) {
+  PLAT_TRACE("RegDeleteValueA", .Key(key).Text(valueName));
+  return ::RegDeleteValueA(ToWin(key), valueName);
+}
+
+Status RegDeleteKeyExA(HKEY root, const char* subKey, DWORD samDesired, DWORD reserved) {
+  PLAT_TRACE("RegDeleteKeyExA", .Key(root).Text(subKey).Hex(samDesired));
+  return ::RegDeleteKeyExA(ToWin(root), subKey, samDesired, reserved);
+}
+
+Status RegQueryInfoKeyA(HKEY key, DWORD* subKeys, DWORD* values) {
+  ::DWORD keyCount = 0;
+  ::DWORD valueCount = 0;
+  const Status status = ::RegQueryInfoKeyA(ToWin(key), nullptr, nullptr, nullptr, &keyCount, nullptr, nullptr,
+                                           &valueCount, nullptr, nullptr, nullptr, nullptr);
+  if (subKeys) *subKeys = keyCount;
+  if (values) *values = valueCount;
+  return status;
+}
+
+}  // namespace plat

@@ -1,0 +1,352 @@
+#!/usr/bin/env bash
+# End-to-end tests of the installer's command line under Wine, each in a
+# fresh copy of the session's prefix with a machine fixture:
+#   unattended_e2e.sh CASE INSTALLER DRIVER PAYLOAD_DIR VIEW
+# VIEW is the registry view (32 or 64) the installer writes HKLM keys in.
+# Cases:
+#   silent_install    /s into the demo's first folder: payload byte for byte
+#                     (an old copy replaced), exit 0, the UTF-8 log line by
+#                     line, the Apps-list entry's values; then the entry's
+#                     QuietUninstallString: the payload files and values gone,
+#                     another maker's plug-in and an unrelated value kept,
+#                     entry, record and the installer's copy gone (the
+#                     temporary copy removed at the next start of the prefix)
+#   skip              /SKIP=STONECARVE into a new /DIR folder: Stonecarve left
+#                     out and logged; the uninstall removes the created folder
+#   bad_command_line  a table of bad lines: status 2 and nothing written; a
+#                     bad line without /S shows the reason and the usage
+#   usage             /? shows the usage, status 0
+#   window_log        /LOG without /S: the window as ever, its installation
+#                     logged; the window's installation is recorded too
+#   no_folder         no editor and no /DIR: status 3, nothing written
+#   another_instance  /S while the window runs: status 4, nothing written
+#   two_folders       two installations, one entry and one record; the
+#                     UninstallString's box lists both folders, Yes removes both
+#   damaged_record    a changed, a missing and an unreadable record: status 1,
+#                     a box says why, nothing removed; the intact record then
+#                     uninstalls
+set -uo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+# shellcheck source=installer_e2e_lib.sh
+source "$here/installer_e2e_lib.sh"
+
+case_name=${1:?usage: unattended_e2e.sh CASE INSTALLER DRIVER PAYLOAD_DIR VIEW}
+installer=${2:?installer missing}
+driver=${3:?driver missing}
+payload=${4:?payload folder missing}
+view=${5:?registry view missing}
+session=${WINE_SESSION_DIR:?WINE_SESSION_DIR is not set: run the tests through ctest}
+machines=$repo/tests/fixtures/machines
+
+trap e2e_cleanup EXIT
+e2e_prefix "$session" || exit 1
+
+BOX_TITLE="Quillmar Plugins"
+BOX_TEXT=65535  # a message box's text item
+ENTRY_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QuillmarPlugins'
+FIRST='C:\Program Files\Adobe\Adobe Photoshop Cs2\Plug-Ins\Quillmar\'
+SECOND='C:\Program Files\Adobe\Photoshop Elements 3.0\Plug-Ins\Quillmar\'
+# The installer's Program Files folder: a 32-bit program's on 64-bit Windows is "Program Files (x86)".
+if [[ $view == 32 ]]; then PROGRAM_FILES='C:\Program Files (x86)'; else PROGRAM_FILES='C:\Program Files'; fi
+SETUP="$PROGRAM_FILES\Quillmar\Plugins Setup"
+SETUP_HOST="$WINEPREFIX/drive_c/${PROGRAM_FILES#C:\\}/Quillmar/Plugins Setup"
+LOG='C:\Setup\install.log'
+
+host() {  # the host path of a Windows path on drive C: (the prefix resolves case itself; the fixtures' spelling is kept)
+  local path=${1#C:\\}
+  path=${path//\\//}
+  # The demo's folders exist in the fixture's spelling: find each level without regard to case.
+  local result=$WINEPREFIX/drive_c part
+  IFS=/ read -ra parts <<<"$path"
+  for part in "${parts[@]}"; do
+    [[ -z $part ]] && continue
+    local match
+    match=$(find "$result" -maxdepth 1 -iname "$part" -print -quit 2>/dev/null)
+    result=${match:-$result/$part}
+  done
+  echo "$result"
+}
+
+installer_run() {  # the installer with arguments; its exit status (124: it hung, e.g. on a box)
+  timeout 60 wine 'C:\Setup\installer.exe' "$@"
+}
+
+query() {  # query KEY [VALUE]: the key's values (or one value) as reg prints them, in the installer's view; nothing when missing
+  local out
+  if (($# > 1)); then
+    out=$(wine reg query "$1" /v "$2" /reg:"$view" 2>/dev/null) || return 0
+  else
+    out=$(wine reg query "$1" /reg:"$view" 2>/dev/null) || return 0
+  fi
+  tr -d '\r' <<<"$out"
+}
+
+value_of() {  # value_of KEY NAME: the data of one value
+  query "$1" "$2" | sed -nE "s/^ +$2 +REG_[A-Z_]+ +(.*)\$/\\1/p"
+}
+
+key_exists() { wine reg query "$1" /reg:"$view" >/dev/null 2>&1; }
+
+uninstall_with() {  # runs an uninstall command line as the Apps list does; its exit status
+  local command=$1
+  eval "set -- $command"
+  timeout 60 wine "$@"
+}
+
+payload_present() {  # payload_present FOLDER: both payload files, byte for byte
+  cmp -s "$payload/QUILLMAR++.8BF" "$1/Quillmar++.8bf" && cmp -s "$payload/STONECARVE.8BF" "$1/Stonecarve.8bf"
+}
+
+nothing_written() {  # nothing_written DESCRIPTION: no payload file, value, entry or installer copy anywhere
+  local target
+  target=$(host "$FIRST")
+  check "$1: no payload file" test ! -e "$target/Quillmar++.8bf"
+  check "$1: no preset value" test -z "$(query 'HKCU\Software\Quillmar\Penumbrix')"
+  check "$1: no Apps-list entry" test -z "$(query "$ENTRY_KEY")"
+  check "$1: no installer copy" test ! -e "$SETUP_HOST"
+}
+
+with_box() {  # with_box ANSWER COMMAND...: runs the command until its box shows, keeps the box's text
+  # in BOX, answers it (1 OK, 6 Yes, 7 No); returns the command's exit status
+  "${@:2}" &
+  local pid=$!
+  BOX=$(e2e_driver find "$BOX_TITLE" text $BOX_TEXT | sed -n 's/^text [0-9]*: //p')
+  e2e_driver find "$BOX_TITLE" command "$1" >/dev/null
+  wait $pid
+}
+
+case $case_name in
+silent_install)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  target=$(host "$FIRST")
+  printf 'an older version\n' >"$target/Quillmar++.8bf"
+  printf 'another maker\n' >"$target/Other Maker.8bf"
+  wine reg add 'HKCU\Software\Quillmar\Penumbrix' /v Unrelated /t REG_BINARY /d 0102 /f >/dev/null 2>&1
+  installer_run /s "/log=$LOG"
+  check "exit status 0" test $? = 0
+  check "payload byte for byte, the older version replaced" payload_present "$target"
+
+  log=$E2E_SETUP/install.log
+  check "the log is UTF-8" iconv -f UTF-8 -t UTF-8 "$log" -o /dev/null
+  check "every line starts with its time" test -z "$(tr -d '\r' <"$log" | grep -vE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ')"
+  tr -d '\r' <"$log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  iconv -f WINDOWS-1252 -t UTF-8 "$machines/demo/expected.txt" | tr -d '\r' | grep -v '^$' |
+    sed 's/^/folder found: /' >"$E2E_WORK/expected-folders"
+  grep '^folder found: ' "$E2E_WORK/log" >"$E2E_WORK/folders"
+  check "the folders found, in list order" diff -u "$E2E_WORK/expected-folders" "$E2E_WORK/folders"
+  check "the chosen folder" grep -qxF "chosen folder: $FIRST" "$E2E_WORK/log"
+  check "Quillmar++.8bf: replaced" grep -qxF "file replaced: ${FIRST}Quillmar++.8bf" "$E2E_WORK/log"
+  check "Stonecarve.8bf: written" grep -qxF "file written: ${FIRST}Stonecarve.8bf" "$E2E_WORK/log"
+  for where in 'HKEY_CURRENT_USER' 'HKEY_LOCAL_MACHINE (64-bit view)' 'HKEY_LOCAL_MACHINE (32-bit view)'; do
+    check "40 preset values written: $where" test "$(grep -cF "preset value written: $where Software\\Quillmar\\" "$E2E_WORK/log")" = 40
+  done
+  check "the result last" test "$(tail -n 1 "$E2E_WORK/log")" = "result: installed"
+
+  program="$SETUP\\setup.exe"
+  size=$(($(stat -c %s "$target/Quillmar++.8bf") + $(stat -c %s "$target/Stonecarve.8bf") + $(stat -c %s "$SETUP_HOST/setup.exe")))
+  while IFS='|' read -r name expected; do
+    check "entry: $name" test "$(value_of "$ENTRY_KEY" "$name")" = "$expected"
+  done <<EOF2
+DisplayName|Quillmar Plugins
+Publisher|Quillmar
+DisplayVersion|1.0.0.0
+URLInfoAbout|http://www.quillmar.example/
+InstallLocation|$SETUP\\
+EstimatedSize|$(printf '0x%x' $(((size + 1023) / 1024)))
+UninstallString|"$program" /UNINSTALL
+QuietUninstallString|"$program" /UNINSTALL /S
+NoModify|0x1
+NoRepair|0x1
+EOF2
+  check "the installer's copy is the installer" cmp -s "$installer" "$SETUP_HOST/setup.exe"
+
+  uninstall_with "$(value_of "$ENTRY_KEY" QuietUninstallString)"
+  check "quiet uninstall: exit status 0" test $? = 0
+  check "the payload files are gone" test ! -e "$target/Quillmar++.8bf" -a ! -e "$target/Stonecarve.8bf"
+  check "another maker's plug-in is kept" test "$(cat "$target/Other Maker.8bf")" = "another maker"
+  check "the unrelated value is kept" test "$(value_of 'HKCU\Software\Quillmar\Penumbrix' Unrelated)" = 0102
+  check "the preset values are gone" test -z "$(query 'HKCU\Software\Quillmar\Penumbrix' | grep Portrait)"
+  check "the emptied preset keys are gone (current user)" test -z "$(query 'HKCU\Software\Quillmar\Ornalux')"
+  for machine_view in 64 32; do
+    check "the emptied preset keys are gone (machine, $machine_view-bit view)" \
+      bash -c "! wine reg query 'HKLM\\Software\\Quillmar\\Ornalux' /reg:$machine_view >/dev/null 2>&1"
+  done
+  check "the Apps-list entry is gone" test -z "$(query "$ENTRY_KEY")"
+  for _ in $(seq 300); do [[ -e $SETUP_HOST ]] || break; sleep 0.1; done
+  check "the installer's copy, its record and folder are gone" test ! -e "$SETUP_HOST"
+  check "the maker's folder keeps its other product" test -d "$WINEPREFIX/drive_c/Program Files/Quillmar/Stonecarve"
+  temporary=$(ls "$WINEPREFIX"/drive_c/users/*/Temp/~qpun*.exe 2>/dev/null | head -n 1)
+  check "a temporary copy did the removal" test -n "$temporary"
+  pending=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' /v PendingFileRenameOperations 2>/dev/null | tr -d '\r')
+  check "the temporary copy is to be removed at the next restart" grep -qi '~qpun' <<<"$pending"
+  # A restart of the prefix carries out the pending removal.
+  wineserver -k
+  wine reg query 'HKCU\Software' >/dev/null 2>&1
+  check "after a restart the temporary copy is gone" test ! -e "$temporary"
+  ;;
+
+skip)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  mine='C:\Program Files\Xara\Xara X1\Plugins\Mine\'
+  installer_run /S /SKIP=STONECARVE "/DIR=${mine%\\}" "/LOG=$LOG"
+  check "exit status 0" test $? = 0
+  folder=$(host "$mine")
+  check "Quillmar++.8bf byte for byte" cmp "$payload/QUILLMAR++.8BF" "$folder/Quillmar++.8bf"
+  check "Stonecarve left out" test ! -e "$folder/Stonecarve.8bf"
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  check "the log says the folder was created" grep -qxF "folder created: $mine" "$E2E_WORK/log"
+  check "the log says Stonecarve was skipped" grep -qxF "skipped: STONECARVE.8BF (component Stonecarve left out)" "$E2E_WORK/log"
+  uninstall_with "$(value_of "$ENTRY_KEY" QuietUninstallString)"
+  check "uninstall: exit status 0" test $? = 0
+  check "the created folder is removed with its file" test ! -e "$folder"
+  ;;
+
+bad_command_line)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  while IFS= read -r line; do
+    eval "set -- $line"
+    installer_run "$@"
+    check "bad line [$line]: status 2" test $? = 2
+  done <<'EOF2'
+/S /BOGUS
+/S /SKIP=Nothing
+/S /SKIP
+/S /DIR=relative\folder
+/S /DIR=
+/S "/LOG="
+/S /DIR=C:\a /DIR=C:\b
+/UNINSTALL /S /SKIP=Stonecarve
+/BOGUS /S
+/S /DIR="C:\a b" extra
+EOF2
+  nothing_written "after the bad lines"
+  with_box 1 wine 'C:\Setup\installer.exe' /SKIP=Stonecarve
+  check "without /S: status 2" test $? = 2
+  check "a box tells why" grep -qF '/DIR and /SKIP: need /S' <<<"$BOX"
+  check "and shows the usage" grep -qF 'Usage: installer [/S]' <<<"$BOX"
+  nothing_written "after the box"
+  ;;
+
+window_log)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  wine 'C:\Setup\installer.exe' "/LOG=$LOG" &
+  pid=$!
+  # The begin button, then the finish button, at their client coordinates.
+  e2e_driver find "$E2E_TITLE" click 400 280 settle click 465 280 >/dev/null || fail "the window was not driven"
+  wait $pid
+  check "the window ends with status 0" test $? = 0
+  check "the payload is installed" payload_present "$(host "$FIRST")"
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  check "the log lists the folders found" test "$(grep -c '^folder found: ' "$E2E_WORK/log")" = 8
+  check "the log names the chosen folder" grep -qxF "chosen folder: $FIRST" "$E2E_WORK/log"
+  check "the log ends with the result" test "$(tail -n 1 "$E2E_WORK/log")" = "result: installed"
+  check "the window's installation has an Apps-list entry" test -n "$(query "$ENTRY_KEY")"
+  ;;
+
+usage)
+  e2e_place "$installer" "$driver"
+  with_box 1 wine 'C:\Setup\installer.exe' '/?'
+  check "status 0" test $? = 0
+  for switch in /S /DIR= /SKIP= /LOG= /UNINSTALL '3 no target folder' '4 another installer is running'; do
+    check "the usage names $switch" grep -qF -- "$switch" <<<"$BOX"
+  done
+  ;;
+
+no_folder)
+  e2e_machine "$machines/empty" || exit 1
+  e2e_place "$installer" "$driver"
+  installer_run /S "/LOG=$LOG"
+  check "exit status 3" test $? = 3
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  check "the log says no folder was found" grep -qx 'no plug-in folder found' "$E2E_WORK/log"
+  check "and the result" test "$(tail -n 1 "$E2E_WORK/log")" = "result: no target folder"
+  nothing_written "no folder"
+  ;;
+
+another_instance)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  e2e_start_installer
+  e2e_driver find "$E2E_TITLE" >/dev/null || fail "the window did not appear"
+  installer_run /S
+  check "/S while the window runs: status 4" test $? = 4
+  nothing_written "another instance"
+  e2e_driver find "$E2E_TITLE" command 2 >/dev/null
+  wait "$E2E_INSTALLER_PID"
+  check "the window still ends with 0" test $? = 0
+  ;;
+
+two_folders)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  installer_run /S
+  check "first installation: status 0" test $? = 0
+  installer_run /S "/DIR=$SECOND"
+  check "second installation: status 0" test $? = 0
+  first=$(host "$FIRST")
+  second=$(host "$SECOND")
+  check "the first folder holds the payload" payload_present "$first"
+  check "the second folder holds the payload" payload_present "$second"
+  check "one Apps-list entry" test "$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:"$view" 2>/dev/null | grep -c 'Quillmar')" = 1
+  with_box 6 uninstall_with "$(value_of "$ENTRY_KEY" UninstallString)"
+  check "Yes: status 0" test $? = 0
+  check "the box lists the first folder" grep -qF "$FIRST" <<<"$BOX"
+  check "the box lists the second folder" grep -qF "$SECOND" <<<"$BOX"
+  check "both folders are emptied of the payload" \
+    test ! -e "$first/Quillmar++.8bf" -a ! -e "$second/Quillmar++.8bf" -a ! -e "$first/Stonecarve.8bf" -a ! -e "$second/Stonecarve.8bf"
+  check "the entry is gone" test -z "$(query "$ENTRY_KEY")"
+  ;;
+
+damaged_record)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  installer_run /S
+  check "installation: status 0" test $? = 0
+  record=$SETUP_HOST/uninstall.dat
+  cp "$record" "$E2E_WORK/record"
+  target=$(host "$FIRST")
+  still_installed() {  # still_installed DESCRIPTION
+    check "$1: status 1" test "$2" = 1
+    check "$1: nothing removed" payload_present "$target"
+    check "$1: the values stay" test -n "$(query 'HKCU\Software\Quillmar\Penumbrix' | grep Portrait01)"
+    check "$1: the entry stays" test -n "$(query "$ENTRY_KEY")"
+  }
+  sed -i 's/Stonecarve.8bf/Stonecarve.8bX/' "$record"
+  installer_run /UNINSTALL /S "/LOG=$LOG"
+  still_installed "a changed record" $?
+  check "a changed record: the log says why" grep -q 'nothing removed: the record is damaged' "$E2E_SETUP/install.log"
+  check "a changed record: the record is left as it was" cmp -s "$record" <(sed 's/Stonecarve.8bf/Stonecarve.8bX/' "$E2E_WORK/record")
+  head -c 100 "$E2E_WORK/record" >"$record"
+  installer_run /UNINSTALL /S
+  still_installed "a cut record" $?
+  rm "$record"
+  installer_run /UNINSTALL /S
+  still_installed "a missing record" $?
+  mkdir "$record"
+  with_box 1 wine 'C:\Setup\installer.exe' /UNINSTALL
+  still_installed "an unreadable record" $?
+  check "an unreadable record: a box says why" grep -qF "can't be removed: the record can't be read" <<<"$BOX"
+  rmdir "$record"
+  cp "$E2E_WORK/record" "$record"
+  installer_run /UNINSTALL /S
+  check "the intact record again: status 0" test $? = 0
+  check "the intact record again: the payload is removed" test ! -e "$target/Quillmar++.8bf"
+  ;;
+
+*)
+  echo "unknown case $case_name" >&2
+  exit 2
+  ;;
+esac
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "all checks passed"

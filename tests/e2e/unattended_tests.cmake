@@ -1,0 +1,20 @@
+# The installer's command line under Wine: unattended installation, the log,
+# the Apps-list entry and the uninstall (tests/e2e/unattended_e2e.sh says
+# what each case checks).
+if(NOT BUILD_TESTING OR NOT WIN32 OR NOT TARGET installer OR NOT TARGET ui-driver)
+  return()
+endif()
+
+# The registry view the installer writes its Apps-list entry in.
+if(INSTALLER_ARCH STREQUAL "i686")
+  set(_view 32)
+else()
+  set(_view 64)
+endif()
+
+foreach(_case silent_install skip bad_command_line no_folder another_instance two_folders damaged_record usage window_log)
+  add_test(NAME unattended_e2e_${_case}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/unattended_e2e.sh ${_case} $<TARGET_FILE:installer>
+                   $<TARGET_FILE:ui-driver> ${PAYLOAD_DIR} ${_view})
+  installer_wine_test_properties(unattended_e2e_${_case})
+endforeach()

@@ -1,0 +1,88 @@
+// The uninstall record's text: what it lists comes back unchanged, and any
+// change, cut or stray line makes it a damaged record that removes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/uninstall_record.h"
+
+namespace {
+
+using app::RecordEntry;
+using app::RecordKind;
+using app::UninstallRecord;
+
+UninstallRecord Sample() {
+  UninstallRecord record;
+  record.Add(RecordEntry{RecordKind::Folder, "C:\\Program Files\\Quillmar\\Plugins Setup\\", "", 0, ""});
+  record.Add(RecordEntry{RecordKind::File, "C:\\Plug-Ins\\Quillmar\\Quillmar++.8bf", "", 0, ""});
+  record.Add(RecordEntry{RecordKind::Value, "Software\\Quillmar\\Penumbrix", "HKEY_LOCAL_MACHINE", 32, "Portrait01"});
+  record.Add(RecordEntry{RecordKind::Value, "Software\\Quillmar\\Penumbrix", "HKEY_CURRENT_USER", 64, "Portrait01"});
+  return record;
+}
+
+TEST(UninstallRecord, ComesBackAsWritten) {
+  const UninstallRecord written = Sample();
+  UninstallRecord read;
+  const char* reason = "";
+  ASSERT_TRUE(app::ParseRecord(app::RecordText(written), &read, &reason)) << reason;
+  ASSERT_EQ(read.entries.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(read.entries[i].kind, written.entries[i].kind);
+    EXPECT_EQ(read.entries[i].path, written.entries[i].path);
+    EXPECT_EQ(read.entries[i].root, written.entries[i].root);
+    EXPECT_EQ(read.entries[i].view, written.entries[i].view);
+    EXPECT_EQ(read.entries[i].name, written.entries[i].name);
+  }
+}
+
+TEST(UninstallRecord, ListsEachThingOnce) {
+  UninstallRecord record = Sample();
+  // The same file in another case, the same value again: one entry each.
+  record.Add(RecordEntry{RecordKind::File, "c:\\plug-ins\\QUILLMAR\\Quillmar++.8BF", "", 0, ""});
+  record.Add(RecordEntry{RecordKind::Value, "Software\\Quillmar\\Penumbrix", "HKEY_CURRENT_USER", 64, "Portrait01"});
+  EXPECT_EQ(record.entries.size(), 4u);
+  // The same value in the other view is another value.
+  record.Add(RecordEntry{RecordKind::Value, "Software\\Quillmar\\Penumbrix", "HKEY_LOCAL_MACHINE", 64, "Portrait01"});
+  EXPECT_EQ(record.entries.size(), 5u);
+}
+
+std::string Changed(std::string text, const std::string& from, const std::string& to) {
+  text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
+TEST(UninstallRecord, AnyDamageRemovesNothing) {
+  const std::string good = app::RecordText(Sample());
+  const std::string bodyOnly = good.substr(0, good.rfind("end\t"));
+  const std::string damaged[] = {
+      "",
+      Changed(good, "Quillmar++.8bf", "Quillmar++.8bX"),  // a changed path
+      Changed(good, "\t32\t", "\t64\t"),                  // a changed view
+      good.substr(0, good.size() / 2),                    // cut
+      good.substr(0, good.size() - 2),                    // the last line's end missing
+      bodyOnly,                                           // no check line
+      Changed(good, "record 1", "record 2"),              // another header
+      "file\tC:\\x\r\n" + good,                           // a line before the header
+  };
+  for (const std::string& text : damaged) {
+    UninstallRecord read;
+    read.entries.push_back(RecordEntry{});
+    const char* reason = nullptr;
+    EXPECT_FALSE(app::ParseRecord(text, &read, &reason)) << text;
+    EXPECT_NE(reason, nullptr);
+    EXPECT_TRUE(read.entries.empty()) << text;
+  }
+}
+
+TEST(UninstallRecord, ARecordOfOtherLinesWithAValidCheckIsRefused) {
+  // A stray line whose check line was made to match: still not a record.
+  UninstallRecord record = Sample();
+  record.entries.push_back(RecordEntry{RecordKind::Value, "Software\\Quillmar", "HKEY_USERS", 64, "x"});
+  UninstallRecord read;
+  const char* reason = nullptr;
+  EXPECT_FALSE(app::ParseRecord(app::RecordText(record), &read, &reason));
+  EXPECT_TRUE(read.entries.empty());
+}
+
+}  // namespace
