@@ -37,7 +37,9 @@ constexpr int kPictureNotify = 1;
 constexpr int kComponentNotify = 2000;
 
 // The check box: label 20 pixels right of the frame, none up (each half
-// biased by 0x8000); a negative maximum chooses toggle mode.
+// biased by 0x8000); a negative maximum chooses toggle mode. Both offsets
+// travel in one number so that every control of the table is created from
+// the same row of plain values; the bias lets either half be negative.
 constexpr plat::DWORD kCheckBoxLabelOffset = 0x80148000u;
 constexpr int kCheckBoxMaximum = -3;
 constexpr int kCheckBoxTicked = 2;

@@ -33,13 +33,13 @@ extern int InstallFailed;
 extern int CandidateCount;
 extern int BrowsedEntryPresent;
 
-// The skinned controls, in this fixed order. The pointers don't own them:
-// the surface's control table does.
+// The skinned controls, in this fixed order. Not owned: the context's
+// control table owns them, and the surface's destruction deletes them.
 enum ControlSlot : std::size_t { kExitButton, kBeginButton, kFinishButton, kWebLink, kPicture, kControlSlots };
 extern skin::SkinControl* Controls[kControlSlots];
 skin::SkinButton* BeginButton();
 
-// Optional components; only the first slot is used.
+// Optional components; only the first slot is used. Not owned, as above.
 inline constexpr std::size_t kComponentSlots = 14;
 extern skin::SkinValueControl* Components[kComponentSlots];
 

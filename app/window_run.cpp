@@ -19,6 +19,9 @@ int RunInstallerWindow(plat::HINSTANCE instance) {
   // dialog that can't be created.
   const plat::INT_PTR result =
       Surface ? plat::DialogBoxParamA(instance, IDD_MAIN_NAME, nullptr, InstallerDialogProc, 0) : -1;
+  // The one failure the window ever reports, and the program carries no
+  // translated texts: one letter says something went wrong, and the caption
+  // is left to the system's default ("Error").
   if (result != 0) plat::MessageBoxA(nullptr, "E", nullptr, plat::MB_OK);
 
   delete Surface;

@@ -8,8 +8,11 @@
 namespace discovery {
 namespace {
 
-// Longest text that StripLeadingNonLetters copies into its work buffer.
+// Longest text that StripLeadingNonLetters copies into its work buffer. The
+// cut is what keeps that copy inside the buffer whatever the caller hands in;
+// registry texts (at most 255 characters) are never cut.
 constexpr std::size_t kStripLimit = 390;
+static_assert(kStripLimit < kPathBufferSize);
 
 bool IsLetter(char ch) { return plat::IsCharAlphaA(ch) != plat::kFalse; }
 

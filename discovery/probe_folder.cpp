@@ -25,6 +25,11 @@ int ProbeFolder(char* text) {
   // Drops one character at a time until a folder exists, but never past a
   // backslash: at most the last path component goes.
   while (std::strlen(text) >= kShortestTried) {
+    // Entering the folder is the test: unlike asking whether the name
+    // exists, it fails for a file of that name. The current directory is
+    // left at the folder found; nothing afterwards uses it (every path is
+    // built from a drive letter), and start-up took the current folder out
+    // of the DLL search, so a folder named by the registry can't plant a DLL.
     if (plat::SetCurrentDirectoryA(text)) return 1;
     if (EndsWithBackslash(text)) return 0;
     *LastCharacter(text) = '\0';

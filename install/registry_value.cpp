@@ -2,20 +2,19 @@
 
 #include "platform/registry.h"
 #include "platform/registry_write.h"
+#include "platform/scoped_registry_key.h"
 
 namespace install {
 namespace {
 
 plat::Status WriteUnder(plat::HKEY root, plat::RegistryView view, const char* valueName, const char* keyPath,
                         const plat::BYTE* bytes, plat::DWORD count) {
-  plat::HKEY key = nullptr;
+  plat::ScopedRegistryKey key;
   const plat::Status opened =
       plat::RegCreateKeyExA(root, keyPath, 0, "", plat::REG_OPTION_NON_VOLATILE,
-                            plat::KEY_SET_VALUE | plat::ViewAccess(view), nullptr, &key, nullptr);
+                            plat::KEY_SET_VALUE | plat::ViewAccess(view), nullptr, key.Receive(), nullptr);
   if (opened != plat::ERROR_SUCCESS) return opened;
-  const plat::Status set = plat::RegSetValueExA(key, valueName, 0, plat::REG_BINARY, bytes, count);
-  plat::RegCloseKey(key);
-  return set;
+  return plat::RegSetValueExA(key.Get(), valueName, 0, plat::REG_BINARY, bytes, count);
 }
 
 }  // namespace

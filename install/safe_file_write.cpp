@@ -6,6 +6,7 @@
 #include "install/resource_decision.h"
 #include "platform/file_writing.h"
 #include "platform/handle.h"
+#include "platform/scoped_handle.h"
 
 namespace install {
 namespace {
@@ -78,19 +79,21 @@ SafeWriteResult WriteFileSafely(const char* folder, const char* targetPath, cons
                                 plat::DWORD size) {
   char temporary[kTargetPathSize];
   plat::Status error = 0;
-  plat::HANDLE file = CreateTemporary(folder, temporary, &error);
-  if (file == plat::INVALID_HANDLE_VALUE) return Failed("cannot create a temporary file", error);
+  plat::ScopedHandle file(CreateTemporary(folder, temporary, &error));
+  if (!file) return Failed("cannot create a temporary file", error);
 
   const char* failedStep = nullptr;
-  if (!WriteAll(file, bytes, size, &error)) {
+  if (!WriteAll(file.Get(), bytes, size, &error)) {
     failedStep = "write failed";
-  } else if (!plat::FlushFileBuffers(file)) {
+  } else if (!plat::FlushFileBuffers(file.Get())) {
     failedStep = "flush failed";
     error = static_cast<plat::Status>(plat::GetLastError());
   }
+  // Closed here, not at scope end: the temporary file is then moved or
+  // deleted, and a failed close is a failed write.
   if (failedStep) {
-    plat::CloseHandle(file);
-  } else if (!plat::CloseHandle(file)) {
+    file.Close();
+  } else if (!file.Close()) {
     failedStep = "close failed";
     error = static_cast<plat::Status>(plat::GetLastError());
   } else if (!plat::MoveFileExA(temporary, targetPath,

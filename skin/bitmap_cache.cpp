@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/gdi.h"
+#include "platform/scoped_gdi.h"
 #include "platform/resources.h"
 #include "platform/user.h"
 
@@ -30,11 +31,9 @@ plat::HBITMAP CreateBlankBitmap(plat::HDC dc, int width, int height) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = plat::BI_RGB;
-  plat::HDC screen = dc ? nullptr : plat::GetDC(nullptr);
-  plat::HBITMAP bitmap =
-      plat::CreateDIBitmap(dc ? dc : screen, &info.bmiHeader, 0, nullptr, &info, plat::DIB_RGB_COLORS);
-  if (screen) plat::ReleaseDC(nullptr, screen);
-  return bitmap;
+  plat::WindowDC screen;
+  if (!dc) screen = plat::WindowDC(nullptr);
+  return plat::CreateDIBitmap(dc ? dc : screen.Get(), &info.bmiHeader, 0, nullptr, &info, plat::DIB_RGB_COLORS);
 }
 
 }  // namespace
@@ -127,6 +126,12 @@ void SkinBitmap::Release() {
       return;
     }
   }
+}
+
+void DeleteSkinBitmap(SkinBitmap* holder) {
+  if (!holder) return;
+  holder->Release();
+  delete holder;
 }
 
 }  // namespace skin

@@ -65,4 +65,8 @@ class SkinBitmap {
   Hold hold_ = Hold::kNothing;
 };
 
+// How an owner of a holder made with new lets it go: the holder's reference
+// is released, then the holder itself is freed. Null is let go of quietly.
+void DeleteSkinBitmap(SkinBitmap* holder);
+
 }  // namespace skin

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/gdi.h"
+#include "platform/scoped_gdi.h"
 #include "platform/user.h"
 #include "skin/blitters.h"
 #include "skin/skin_objects.h"
@@ -40,13 +41,12 @@ int SignedHalf(plat::LPARAM packed, int shift) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>((static_cast<std::uint64_t>(packed) >> shift) & 0xFFFF));
 }
 
-void PaintPopup(plat::HWND popup) {
-  plat::PAINTSTRUCT paint{};
-  plat::BeginPaint(popup, &paint);
-  const plat::HDC dc = plat::GetDC(popup);
-  const plat::HGDIOBJ keptFont = NormalFont ? plat::SelectObject(dc, NormalFont) : nullptr;
+// The background over `area` and the cells down to its bottom, drawn whole.
+void DrawPopup(plat::HWND popup, const plat::Rect& area) {
+  const plat::WindowDC popupDC(popup);
+  const plat::HDC dc = popupDC.Get();
+  const plat::ObjectSelection font(dc, NormalFont);
   plat::SetBkMode(dc, plat::TRANSPARENT);
-  const plat::Rect& area = paint.rcPaint;
   if (pickerContext && pickerContext->background) {
     TileBitmap(*pickerContext->background, dc, area.left, area.top, area.right, area.bottom);
   }
@@ -78,8 +78,14 @@ void PaintPopup(plat::HWND popup) {
       plat::TextOutA(dc, x + kNumberLeft, y + kNumberTop, number, 2);
     }
   }
-  if (keptFont) plat::SelectObject(dc, keptFont);
-  plat::ReleaseDC(popup, dc);
+}
+
+void PaintPopup(plat::HWND popup) {
+  plat::PAINTSTRUCT paint{};
+  // As in the surface's paint cycle: BeginPaint validates the area and names
+  // it, and the cells are drawn whole through a context of the whole popup.
+  plat::BeginPaint(popup, &paint);
+  DrawPopup(popup, paint.rcPaint);
   plat::EndPaint(popup, &paint);
 }
 

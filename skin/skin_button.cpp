@@ -8,15 +8,6 @@
 #include "skin/blitters.h"
 
 namespace skin {
-namespace {
-
-void ReleaseBitmap(SkinBitmap* bitmap) {
-  if (!bitmap) return;
-  bitmap->Release();
-  delete bitmap;
-}
-
-}  // namespace
 
 SkinButton::SkinButton(SkinContext* context, const plat::Rect& position, int normalId, int pressedId, int notifyId,
                        const char* statusText, const char* caption, const plat::Rect* captionRect)
@@ -49,8 +40,8 @@ SkinButton::SkinButton(SkinContext* context, const plat::Rect& position, int nor
 }
 
 SkinButton::~SkinButton() {
-  ReleaseBitmap(pressedBitmap);
-  ReleaseBitmap(normalBitmap);
+  DeleteSkinBitmap(pressedBitmap);
+  DeleteSkinBitmap(normalBitmap);
 }
 
 SkinBitmap* SkinButton::MakeBitmap(int id) {

@@ -39,6 +39,7 @@ class SkinButton : public SkinControl {
   static constexpr int kPressed = 1;
   static constexpr int kClicked = 3;
 
+  // Owned (DeleteSkinBitmap at destruction); null when making one failed.
   SkinBitmap* normalBitmap;
   SkinBitmap* pressedBitmap;
   int pressState;

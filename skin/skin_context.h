@@ -18,12 +18,18 @@ struct SkinContext {
   plat::HINSTANCE instance;
   plat::HWND window;
   // The window's drawing context while a paint cycle or a mouse dispatch
-  // runs (and while the dialog initialises); null otherwise.
+  // runs (and while the dialog initialises); null otherwise. Not owned: the
+  // code that obtained it (the paint cycle, the dispatch, the dialog's set-up)
+  // releases it and puts back what was there.
   plat::HDC currentDC;
-  // The back buffer, where controls compose their areas off-screen.
+  // The back buffer, where controls compose their areas off-screen. Owned by
+  // the SkinSurface, which makes and deletes it with its bitmap.
   plat::HDC backDC;
+  // Owned by the SkinSurface (DeleteSkinBitmap when it goes or attaches anew).
   SkinBitmap* background;
-  // Registered controls in registration order; the table owns them.
+  // Registered controls in registration order. The table owns them (the
+  // SkinSurface's destruction deletes them); every other pointer to a
+  // control, such as the dialog's slots, is not owned.
   SkinControl* controls[kMaxSkinControls];
   plat::Rect statusRect;
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/gdi.h"
+#include "platform/scoped_gdi.h"
 #include "platform/user.h"
 #include "skin/bitmap_cache.h"
 #include "skin/blitters.h"
@@ -58,11 +59,10 @@ void SkinControl::Redraw() {
   if (context->currentDC) {
     Draw(context->currentDC);
   } else {
-    plat::HDC dc = plat::GetDC(context->window);
-    if (NormalFont) plat::SelectObject(dc, NormalFont);
-    plat::SetBkMode(dc, plat::TRANSPARENT);
-    Draw(dc);
-    plat::ReleaseDC(context->window, dc);
+    const plat::WindowDC dc(context->window);
+    if (NormalFont) plat::SelectObject(dc.Get(), NormalFont);
+    plat::SetBkMode(dc.Get(), plat::TRANSPARENT);
+    Draw(dc.Get());
   }
   if (!visible) erased = 1;
 }

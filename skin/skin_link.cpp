@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/gdi.h"
+#include "platform/scoped_gdi.h"
 #include "platform/user.h"
 #include "skin/blitters.h"
 #include "skin/skin_objects.h"
@@ -20,7 +21,7 @@ SkinLink::SkinLink(SkinContext* context, const plat::Rect& position, const char*
 SkinLink::~SkinLink() = default;
 
 void SkinLink::Draw(plat::HDC dc) {
-  const plat::HGDIOBJ kept = UnderlineFont ? plat::SelectObject(dc, UnderlineFont) : nullptr;
+  const plat::ObjectSelection underline(dc, UnderlineFont);
   plat::SetTextColor(dc, visited == 1 ? kVisitedLinkColour : kLinkColour);
   DrawTextAt(dc, rect.left, rect.top, label);
   plat::SetTextColor(dc, 0);
@@ -29,7 +30,6 @@ void SkinLink::Draw(plat::HDC dc) {
     rect.right = rect.left + extent.cx;
     rect.bottom = rect.top + extent.cy;
   }
-  if (kept) plat::SelectObject(dc, kept);
 }
 
 int SkinLink::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "platform/gdi.h"
 #include "platform/resources.h"
+#include "platform/scoped_gdi.h"
 #include "platform/user.h"
 #include "skin/bitmap_cache.h"
 #include "skin/blitters.h"
@@ -33,7 +35,7 @@ bool IsSkinMouseMessage(plat::UINT message) {
 }
 
 SkinSurface::SkinSurface(SkinContext* context, plat::HINSTANCE instance)
-    : context(context), paint{}, bufferRect{}, bufferBitmap(nullptr) {
+    : context(context), paint{}, bufferRect{} {
   context->instance = instance;
   context->controlCount = 0;
   context->background = nullptr;
@@ -42,11 +44,7 @@ SkinSurface::SkinSurface(SkinContext* context, plat::HINSTANCE instance)
 }
 
 SkinSurface::~SkinSurface() {
-  if (context->background) {
-    context->background->Release();
-    delete context->background;
-    context->background = nullptr;
-  }
+  DeleteSkinBitmap(std::exchange(context->background, nullptr));
   DeleteBackBuffer();
   // Controls may read the context while they go; the count drops only after.
   const int count = std::clamp(context->controlCount, 0, kMaxSkinControls);
@@ -69,22 +67,18 @@ void SkinSurface::Attach(plat::HWND window, plat::DWORD backgroundKey, plat::DWO
   CreateBackBuffer(window);
 
   // A second attach replaces the background it made before.
-  if (context->background) {
-    context->background->Release();
-    delete context->background;
-    context->background = nullptr;
-  }
+  DeleteSkinBitmap(std::exchange(context->background, nullptr));
   plat::HDC dc = context->currentDC;
-  plat::HDC borrowed = dc ? nullptr : plat::GetDC(window);
-  context->background = new (std::nothrow) SkinBitmap(context->instance, dc ? dc : borrowed, backgroundKey);
-  if (borrowed) plat::ReleaseDC(window, borrowed);
+  plat::WindowDC borrowed;
+  if (!dc) borrowed = plat::WindowDC(window);
+  context->background = new (std::nothrow) SkinBitmap(context->instance, dc ? dc : borrowed.Get(), backgroundKey);
 }
 
 void SkinSurface::DeleteBackBuffer() {
+  // The buffer's context goes before the bitmap selected into it.
   if (context->backDC) plat::DeleteDC(context->backDC);
   context->backDC = nullptr;
-  if (bufferBitmap) plat::DeleteObject(bufferBitmap);
-  bufferBitmap = nullptr;
+  bufferBitmap.Reset();
   // Deselected with its drawing context: a font replaced meanwhile goes now.
   if (bufferFont_ && bufferFont_ != NormalFont) plat::DeleteObject(bufferFont_);
   bufferFont_ = nullptr;
@@ -103,7 +97,7 @@ void SkinSurface::CreateBackBuffer(plat::HWND window) {
   bufferRect = {0, 0, std::max<plat::LONG>(corner.x, kMinBackBufferWidth),
                 std::max<plat::LONG>(corner.y, kMinBackBufferHeight)};
 
-  plat::HDC windowDC = plat::GetDC(window);
+  const plat::WindowDC windowDC(window);
   plat::BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(plat::BITMAPINFOHEADER);
   info.bmiHeader.biWidth = bufferRect.right;
@@ -111,10 +105,11 @@ void SkinSurface::CreateBackBuffer(plat::HWND window) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = plat::BI_RGB;
-  bufferBitmap = plat::CreateDIBitmap(windowDC, &info.bmiHeader, 0, nullptr, &info, plat::DIB_RGB_COLORS);
-  context->backDC = plat::CreateCompatibleDC(windowDC);
+  bufferBitmap.Reset(
+      plat::CreateDIBitmap(windowDC.Get(), &info.bmiHeader, 0, nullptr, &info, plat::DIB_RGB_COLORS));
+  context->backDC = plat::CreateCompatibleDC(windowDC.Get());
   if (context->backDC) {
-    plat::SelectObject(context->backDC, bufferBitmap);
+    plat::SelectObject(context->backDC, bufferBitmap.Get());
     // The buffer keeps this font even when the dialog replaces NormalFont.
     if (NormalFont) {
       plat::SelectObject(context->backDC, NormalFont);
@@ -122,7 +117,6 @@ void SkinSurface::CreateBackBuffer(plat::HWND window) {
     }
     plat::SetBkMode(context->backDC, plat::TRANSPARENT);
   }
-  plat::ReleaseDC(window, windowDC);
 }
 
 plat::HFONT SkinSurface::MakeFont(const char* face, int height, int underline) {
@@ -140,7 +134,16 @@ void SkinSurface::ReplaceNormalFont(plat::HFONT font) {
 }
 
 plat::HDC SkinSurface::BeginPaintCycle() {
+  // The pause lets invalidations that come close together (the system's,
+  // while the window is uncovered or dragged across the screen) gather into
+  // one update region, so a burst costs one repaint of the skin rather than
+  // one per piece; the skin repaints at most 20 times a second.
   plat::Sleep(kPaintWait);
+  // BeginPaint is still needed: it validates the update region (or the
+  // window would be sent the paint message again and again) and gives the
+  // area to tile. Its drawing context is clipped to that area, though, and
+  // the controls draw themselves whole, so drawing goes to one of the whole
+  // client area.
   plat::BeginPaint(context->window, &paint);
   outerDC_ = context->currentDC;
   context->currentDC = plat::GetDC(context->window);
@@ -176,16 +179,15 @@ int SkinSurface::DispatchMouse(plat::HWND window, plat::UINT message, plat::WPAR
   // The dispatch releases the context it obtained itself, whatever a nested
   // paint cycle did to currentDC meanwhile, and gives back what was there.
   const plat::HDC outer = context->currentDC;
-  const plat::HDC dc = plat::GetDC(window);
-  context->currentDC = dc;
-  PrepareWindowDC(dc);
+  const plat::WindowDC dc(window);
+  context->currentDC = dc.Get();
+  PrepareWindowDC(dc.Get());
   int handled = 0;
   const int count = std::clamp(context->controlCount, 0, kMaxSkinControls);
   for (int i = 0; i < count && !handled; ++i) {
     SkinControl* control = context->controls[i];
     if (control && control->enabled && control->HandleMouse(window, message, wParam, lParam) != 0) handled = 1;
   }
-  plat::ReleaseDC(window, dc);
   context->currentDC = outer;
   return handled;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/gdi_types.h"
+#include "platform/scoped_gdi.h"
 #include "skin/skin_context.h"
 
 namespace skin {
@@ -60,10 +61,12 @@ class SkinSurface {
   // a drawing context of the window meanwhile.
   int DispatchMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
 
+  // Not owned: the context outlives the surface, which only empties it.
   SkinContext* context;
   plat::PAINTSTRUCT paint;
   plat::Rect bufferRect;
-  plat::HBITMAP bufferBitmap;
+  // The back buffer's pixels, selected into context->backDC; owned here.
+  plat::ScopedGdiObject<plat::HBITMAP> bufferBitmap;
 
  private:
   void CreateBackBuffer(plat::HWND window);

@@ -61,12 +61,7 @@ SkinValueControl::SkinValueControl(SkinContext* context, const plat::Rect& rect,
   CopyName(this->label, sizeof this->label, label);
 }
 
-SkinValueControl::~SkinValueControl() {
-  if (strip) {
-    strip->Release();
-    delete strip;
-  }
-}
+SkinValueControl::~SkinValueControl() { DeleteSkinBitmap(strip); }
 
 int SkinValueControl::GetValue() {
   if (flags & ValueDataOnly) return value;

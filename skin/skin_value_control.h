@@ -73,7 +73,8 @@ class SkinValueControl : public SkinControl {
   plat::Rect frameRect{};
   plat::Rect eraseRect{};
   int flags = 0;
-  // Owned; null with ValueDataOnly (or when its creation failed).
+  // Owned (DeleteSkinBitmap at destruction); null with ValueDataOnly (or
+  // when its creation failed).
   SkinBitmap* strip = nullptr;
   int minValue = 0;
   int maxValue = 0;

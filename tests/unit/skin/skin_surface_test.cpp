@@ -355,7 +355,7 @@ TEST_F(SurfaceTest, DestructionDeletesEveryControlAndFreesTheBackgroundAndBuffer
   for (const char* name : {"a", "b", "c"}) AddControl(name);
   const int destroyedBefore = RecordingControl::destroyed;
   const plat::HDC backDC = context_.backDC;
-  const plat::HBITMAP buffer = surface_->bufferBitmap;
+  const plat::HBITMAP buffer = surface_->bufferBitmap.Get();
   plat::trace::Start();
   surface_.reset();
   const Log trace = plat::trace::Stop();
