@@ -17,7 +17,13 @@ wine_display_start() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
   echo $! >"$dir/xvfb.pid"
   local _
-  for _ in $(seq 100); do [[ -s $dir/display ]] && break; sleep 0.1; done
+  # A busy machine (a parallel test building programs) can hold Xvfb's start
+  # up for several seconds: wait up to a minute, but stop at once if it died.
+  for _ in $(seq 600); do
+    [[ -s $dir/display ]] && break
+    kill -0 "$(cat "$dir/xvfb.pid")" 2>/dev/null || break
+    sleep 0.1
+  done
   if [[ ! -s $dir/display ]]; then
     echo "Xvfb did not start" >&2
     cat "$dir/xvfb.log" >&2
