@@ -13,6 +13,8 @@ int BrowsedEntryPresent = 0;
 skin::SkinControl* Controls[kControlSlots] = {};
 skin::SkinValueControl* Components[kComponentSlots] = {};
 plat::BROWSEINFOA BrowseInfo = {};
+plat::FolderPicker* Picker = nullptr;
+plat::DocumentOpener* Opener = nullptr;
 
 skin::SkinButton* BeginButton() { return static_cast<skin::SkinButton*>(Controls[kBeginButton]); }
 
