@@ -1,8 +1,9 @@
 # installer_check_no_test_support(target)
 #   Fails the configuration when the target links, directly or through any
-#   library it links, a test support library (platform_testing, or one
-#   marked with the target property INSTALLER_TEST_SUPPORT). The check runs
-#   when the whole project has been read, so that links added later count.
+#   library it links, a test support library: platform_testing, or any
+#   target marked with the property INSTALLER_TEST_SUPPORT (the traced
+#   program's entry is). The check runs when the whole project has been
+#   read, so that links added later count.
 define_property(TARGET PROPERTY INSTALLER_TEST_SUPPORT
                 BRIEF_DOCS "A test support library: never linked into a shipped program")
 
