@@ -30,7 +30,7 @@ source "$E2E_HERE/../../tools/wine/lib.sh"
 # computed them (window_facts.sh, written by tools/window-facts; ctest names
 # it in E2E_WINDOW_FACTS).
 # shellcheck source=/dev/null
-source "${E2E_WINDOW_FACTS:?E2E_WINDOW_FACTS must name the build's window_facts.sh}" || exit 1
+source "${E2E_WINDOW_FACTS:?must name window_facts.sh of the build}" || exit 1
 E2E_TITLE=$WINDOW_TITLE
 E2E_FOLDER_LIST=$FOLDER_LIST_ID
 

@@ -55,10 +55,12 @@ std::int32_t Int32At(const std::string& bytes, std::size_t at) {
 }
 
 // The size from a BMP file's header (a negative height: stored top-down).
+// Only the 40-byte header and its successors keep the size in 32-bit fields.
 bool ReadBitmapSize(const std::string& path, BitmapSize* size) {
   std::ifstream file(path, std::ios::binary);
   std::string header(26, '\0');
-  if (!file.read(header.data(), static_cast<std::streamsize>(header.size())) || header.compare(0, 2, "BM") != 0) {
+  if (!file.read(header.data(), static_cast<std::streamsize>(header.size())) || header.compare(0, 2, "BM") != 0 ||
+      Int32At(header, 14) < 40) {
     return false;
   }
   size->width = Int32At(header, 18);
@@ -73,11 +75,9 @@ std::string ShellQuoted(const std::string& text) {
   return quoted + "'";
 }
 
-// A point well inside a control whose top-left corner is (left, top): half
-// its height in from both edges, which is inside every control at least as
-// wide as it is high (the buttons, the check box's square frame).
-void ClickPoint(std::ostream& out, const std::string& name, int left, int top, int height) {
-  out << name << "_X=" << left + height / 2 << "\n" << name << "_Y=" << top + height / 2 << "\n";
+// The middle of a control whose top-left corner is (left, top).
+void ClickPoint(std::ostream& out, const std::string& name, int left, int top, int width, int height) {
+  out << name << "_X=" << left + width / 2 << "\n" << name << "_Y=" << top + height / 2 << "\n";
 }
 
 }  // namespace
@@ -112,16 +112,19 @@ int main(int argc, char** argv) {
       << "FOCUS_SINK_ID=" << IDC_FOCUS_SINK << "\n"
       << "CLIENT_WIDTH=" << client.width << "\n"
       << "CLIENT_HEIGHT=" << client.height << "\n";
-  // Where to click.
-  ClickPoint(out, "BEGIN", layout.beginLeft, layout.buttonsTop, begin.height);
-  ClickPoint(out, "EXIT", layout.exitLeft, layout.buttonsTop, sizes["IDB_EXIT_BUTTON"].height);
-  ClickPoint(out, "FINISH", layout.finishLeft, layout.buttonsTop, sizes["IDB_FINISH_BUTTON"].height);
-  ClickPoint(out, "CHECK", boxLeft, boxTop, box.height);
+  // Where to click: a button is as large as its bitmap, the check box's
+  // frame a square of the strip's height.
+  const BitmapSize exit = sizes["IDB_EXIT_BUTTON"];
+  const BitmapSize finish = sizes["IDB_FINISH_BUTTON"];
+  ClickPoint(out, "BEGIN", layout.beginLeft, layout.buttonsTop, begin.width, begin.height);
+  ClickPoint(out, "EXIT", layout.exitLeft, layout.buttonsTop, exit.width, exit.height);
+  ClickPoint(out, "FINISH", layout.finishLeft, layout.buttonsTop, finish.width, finish.height);
+  ClickPoint(out, "CHECK", boxLeft, boxTop, box.height, box.height);
   // The link's label starts at its corner; a point a little inside it.
   out << "LINK_X=" << layout.webLink.x + 10 << "\nLINK_Y=" << layout.webLink.y + 5 << "\n";
   // Rectangles (left top right bottom, right and bottom exclusive): a
-  // button's is one pixel larger than its bitmap, the check box's frame a
-  // square of the strip's height, edges included.
+  // button's is one pixel larger than its bitmap, the check box's frame is
+  // taken with its edges.
   out << "BEGIN_AREA=" << ShellQuoted(std::to_string(layout.beginLeft) + " " + std::to_string(layout.buttonsTop) + " " +
                                       std::to_string(layout.beginLeft + begin.width + 1) + " " +
                                       std::to_string(layout.buttonsTop + begin.height + 1))
