@@ -8,10 +8,12 @@
 #include "app/installer_dialog.h"
 #include "app/installer_state.h"
 #include "app/maker_url.h"
+#include "app/notify_ids.h"
 #include "app/window_layout.h"
 #include "app/window_texts.h"
 #include "discovery/app_lookups.h"
 #include "discovery/candidate_list.h"
+#include "discovery/folder_entry_text.h"
 #include "discovery/work_path.h"
 #include "platform/user.h"
 #include "resources/app_resource_ids.h"
@@ -29,13 +31,6 @@ namespace {
 
 constexpr plat::Colour kStatusTextWhite = 0xFFFFFF;
 
-// Notify ids of the controls.
-constexpr int kExitNotify = 2;
-constexpr int kBeginNotify = 219;
-constexpr int kWebLinkNotify = 1029;
-constexpr int kPictureNotify = 1;
-constexpr int kComponentNotify = 2000;
-
 // The check box: label 20 pixels right of the frame, none up (each half
 // biased by 0x8000); a negative maximum chooses toggle mode. Both offsets
 // travel in one number so that every control of the table is created from
@@ -49,19 +44,19 @@ plat::Rect At(int x, int y) { return {x, y, x, y}; }
 void CreateControls(const WindowLayout& layout) {
   skin::SkinContext* context = &skin::TheSkinContext;
   Controls[kExitButton] = new skin::SkinButton(context, At(layout.exitLeft, layout.buttonsTop), IDB_EXIT_BUTTON,
-                                               IDB_EXIT_BUTTON, kExitNotify, "Click to exit", nullptr, nullptr);
+                                               IDB_EXIT_BUTTON, kNotifyExit, "Click to exit", nullptr, nullptr);
   Controls[kBeginButton] =
       new skin::SkinButton(context, At(layout.beginLeft, layout.buttonsTop), IDB_BEGIN_BUTTON, IDB_BEGIN_BUTTON,
-                           kBeginNotify, "Click to begin the installation", nullptr, nullptr);
+                           kNotifyBegin, "Click to begin the installation", nullptr, nullptr);
   auto* finish = new skin::SkinButton(context, At(layout.finishLeft, layout.buttonsTop), IDB_FINISH_BUTTON,
-                                      IDB_FINISH_BUTTON, kExitNotify, "Click to finish the installation", nullptr,
+                                      IDB_FINISH_BUTTON, kNotifyExit, "Click to finish the installation", nullptr,
                                       nullptr);
   Controls[kFinishButton] = finish;
   finish->SetEnabled(0);
-  Controls[kWebLink] = new skin::SkinLink(context, At(layout.webLink.x, layout.webLink.y), kMakerUrl, kWebLinkNotify,
+  Controls[kWebLink] = new skin::SkinLink(context, At(layout.webLink.x, layout.webLink.y), kMakerUrl, kNotifyWebLink,
                                           "Visit Quillmar Plugins Home Page");
   auto* picture = new skin::SkinButton(context, At(layout.picture.x, layout.picture.y), IDB_PICTURE, IDB_PICTURE,
-                                       kPictureNotify, "", nullptr, nullptr);
+                                       kNotifyPicture, "", nullptr, nullptr);
   Controls[kPicture] = picture;
   picture->directDraw = 1;
   picture->enabled = 0;
@@ -69,7 +64,7 @@ void CreateControls(const WindowLayout& layout) {
 
   auto* stonecarve = new skin::SkinValueControl(
       context, layout.checkBox, IDB_CHECK_BOX, kCheckBoxLabelOffset, "Stonecarve plug-in", 0, kCheckBoxMaximum,
-      "Select to install Stonecarve filter", kComponentNotify, 0, kComponentNames[0]);
+      "Select to install Stonecarve filter", kNotifyComponent, 0, kComponentNames[0]);
   Components[0] = stonecarve;
   stonecarve->value = kCheckBoxTicked;
 }
@@ -81,7 +76,7 @@ int FillFolderList(plat::HWND dialog) {
   for (const discovery::FolderCandidate& candidate : discovery::CandidateList) {
     if (candidate.path[0] == '\0') break;
     // A folder whose full text would not fit the path buffer is not offered.
-    if (!FolderEntryText(candidate, discovery::WorkPath)) continue;
+    if (!discovery::FolderEntryText(candidate, discovery::WorkPath)) continue;
     plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_ADDSTRING, 0,
                               reinterpret_cast<plat::LPARAM>(discovery::WorkPath));
     ++count;
@@ -90,18 +85,25 @@ int FillFolderList(plat::HWND dialog) {
   return count;
 }
 
-void PlaceWindow(plat::HWND dialog, const WindowLayout& layout, int width, int height) {
+void PlaceWindow(plat::HWND dialog, const WindowLayout& layout, ClientSize size) {
   plat::MoveWindow(plat::GetDlgItem(dialog, IDC_FOLDER_LIST), layout.folderList.left, layout.folderList.top,
                    layout.folderList.right, layout.folderList.bottom, plat::kTrue);
   plat::Rect window{};
   plat::Rect client{};
   plat::GetWindowRect(dialog, &window);
   plat::GetClientRect(dialog, &client);
-  const plat::Rect placement = CentredWindowPlacement(window, client, width, height);
+  const plat::Rect placement = CentredWindowPlacement(window, client, size.width, size.height);
   plat::MoveWindow(dialog, placement.left, placement.top, placement.right, placement.bottom, plat::kTrue);
 }
 
 }  // namespace
+
+ClientSize WindowClientSize() {
+  // Without a background there is nothing to measure; the window then
+  // takes the size the background is drawn for.
+  const skin::SkinBitmap* background = skin::TheSkinContext.background;
+  return background ? ClientSizeFor(background->width, background->height) : kFallbackClientSize;
+}
 
 void SetUpDialog(plat::HWND dialog) {
   skin::SkinContext& context = skin::TheSkinContext;
@@ -112,11 +114,8 @@ void SetUpDialog(plat::HWND dialog) {
   Surface->Attach(dialog, IDB_BACKGROUND, IDC_HAND, &provisionalStatus);
   skin::StatusTextColour = kStatusTextWhite;
 
-  // Without a background there is nothing to measure; the layout then
-  // follows the background's intended size.
-  const int width = context.background && context.background->width > 0 ? context.background->width : 500;
-  const int height = context.background && context.background->height > 0 ? context.background->height : 292;
-  const WindowLayout layout = ComputeLayout(width, height);
+  const ClientSize size = WindowClientSize();
+  const WindowLayout layout = ComputeLayout(size.width, size.height);
   context.statusRect = layout.statusRect;
 
   for (auto& control : Controls) control = nullptr;
@@ -143,7 +142,7 @@ void SetUpDialog(plat::HWND dialog) {
   context.currentDC = nullptr;
 
   plat::SetWindowTextA(dialog, kWindowTitle);
-  PlaceWindow(dialog, layout, width, height);
+  PlaceWindow(dialog, layout, size);
 }
 
 }  // namespace app
