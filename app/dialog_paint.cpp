@@ -11,7 +11,7 @@ namespace app {
 
 void PaintDialog() {
   if (!Surface) return;
-  Surface->BeginPaintCycle();
+  const skin::PaintCycle cycle(*Surface);
   Surface->PaintSkin();
   const ClientSize size = WindowClientSize();
   const WindowLayout layout = ComputeLayout(size.width, size.height);
@@ -21,7 +21,6 @@ void PaintDialog() {
     const char* const* lines = InstallFailed ? kFailedLines : kCompletedLines;
     for (int i = 0; i < 3; ++i) Surface->DrawLabel(layout.finishedX, layout.finishedLineY[i], lines[i]);
   }
-  Surface->EndPaintCycle();
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "discovery/candidate_list.h"
 #include "discovery/folder_entry_text.h"
 #include "discovery/work_path.h"
+#include "platform/scoped_gdi.h"
 #include "platform/user.h"
 #include "resources/app_resource_ids.h"
 #include "resources/resource_ids.h"
@@ -106,40 +107,47 @@ ClientSize WindowClientSize() {
 }
 
 void SetUpDialog(plat::HWND dialog) {
-  skin::SkinContext& context = skin::TheSkinContext;
   Installed = 0;
   InstallFailed = 0;
-  context.currentDC = plat::GetDC(dialog);
-  const plat::Rect provisionalStatus{0, 0, 100, 20};
-  Surface->Attach(dialog, IDB_BACKGROUND, IDC_HAND, &provisionalStatus);
-  skin::StatusTextColour = kStatusTextWhite;
+  ClientSize size{};
+  WindowLayout layout{};
+  {
+    // The skin makes its bitmaps, and the controls draw, through the
+    // window's drawing context, lent to the skin's context until the folder
+    // list is filled.
+    const plat::WindowDC windowDC(dialog);
+    skin::SkinContext& context = skin::TheSkinContext;
+    context.currentDC = windowDC.Get();
+    const plat::Rect provisionalStatus{0, 0, 100, 20};
+    Surface->Attach(dialog, IDB_BACKGROUND, IDC_HAND, &provisionalStatus);
+    skin::StatusTextColour = kStatusTextWhite;
 
-  const ClientSize size = WindowClientSize();
-  const WindowLayout layout = ComputeLayout(size.width, size.height);
-  context.statusRect = layout.statusRect;
+    size = WindowClientSize();
+    layout = ComputeLayout(size.width, size.height);
+    context.statusRect = layout.statusRect;
 
-  for (auto& control : Controls) control = nullptr;
-  for (auto& component : Components) component = nullptr;
-  CreateControls(layout);
+    for (auto& control : Controls) control = nullptr;
+    for (auto& component : Components) component = nullptr;
+    CreateControls(layout);
 
-  BrowseInfo = {};
-  BrowseInfo.hwndOwner = dialog;
-  BrowseInfo.pidlRoot = nullptr;
-  BrowseInfo.pszDisplayName = discovery::WorkPath;
-  BrowseInfo.lpszTitle = kPickerTitle;
-  BrowseInfo.ulFlags = plat::BIF_RETURNONLYFSDIRS;
-  BrowseInfo.lpfn = nullptr;
-  BrowseInfo.lParam = 0;
+    BrowseInfo = {};
+    BrowseInfo.hwndOwner = dialog;
+    BrowseInfo.pidlRoot = nullptr;
+    BrowseInfo.pszDisplayName = discovery::WorkPath;
+    BrowseInfo.lpszTitle = kPickerTitle;
+    BrowseInfo.ulFlags = plat::BIF_RETURNONLYFSDIRS;
+    BrowseInfo.lpfn = nullptr;
+    BrowseInfo.lParam = 0;
 
-  discovery::DiscoverPluginFolders();
-  CandidateCount = FillFolderList(dialog);
-  LogFolderEntries();
-  BrowsedEntryPresent = 0;
-  plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_SETCURSEL, 0, 0);
-  plat::SendDlgItemMessageA(dialog, IDC_FOCUS_SINK, plat::BM_CLICK, 0, 0);
+    discovery::DiscoverPluginFolders();
+    CandidateCount = FillFolderList(dialog);
+    LogFolderEntries();
+    BrowsedEntryPresent = 0;
+    plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_SETCURSEL, 0, 0);
+    plat::SendDlgItemMessageA(dialog, IDC_FOCUS_SINK, plat::BM_CLICK, 0, 0);
 
-  plat::ReleaseDC(dialog, context.currentDC);
-  context.currentDC = nullptr;
+    context.currentDC = nullptr;
+  }
 
   plat::SetWindowTextA(dialog, kWindowTitle);
   PlaceWindow(dialog, layout, size);

@@ -79,4 +79,17 @@ class SkinSurface {
   plat::HDC outerDC_ = nullptr;
 };
 
+// One paint cycle of a surface for the scope: begun at construction, ended
+// (the window's drawing context released, painting ended) at scope end.
+class PaintCycle {
+ public:
+  explicit PaintCycle(SkinSurface& surface) : surface_(surface) { surface_.BeginPaintCycle(); }
+  ~PaintCycle() { surface_.EndPaintCycle(); }
+  PaintCycle(const PaintCycle&) = delete;
+  PaintCycle& operator=(const PaintCycle&) = delete;
+
+ private:
+  SkinSurface& surface_;
+};
+
 }  // namespace skin
