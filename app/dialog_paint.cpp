@@ -17,7 +17,7 @@ void PaintDialog() {
   const int width = background && background->width > 0 ? background->width : 500;
   const int height = background && background->height > 0 ? background->height : 292;
   const WindowLayout layout = ComputeLayout(width, height);
-  if (Installed == 0) {
+  if (!Installed) {
     Surface->DrawLabel(layout.prompt.x, layout.prompt.y, kPrompt);
   } else {
     const char* const* lines = InstallFailed ? kFailedLines : kCompletedLines;

@@ -48,28 +48,45 @@ plat::Rect At(int x, int y) { return {x, y, x, y}; }
 
 void CreateControls(const WindowLayout& layout) {
   skin::SkinContext* context = &skin::TheSkinContext;
-  Controls[kExitButton] = new skin::SkinButton(context, At(layout.exitLeft, layout.buttonsTop), IDB_EXIT_BUTTON,
-                                               IDB_EXIT_BUTTON, kExitNotify, "Click to exit", nullptr, nullptr);
-  Controls[kBeginButton] =
-      new skin::SkinButton(context, At(layout.beginLeft, layout.buttonsTop), IDB_BEGIN_BUTTON, IDB_BEGIN_BUTTON,
-                           kBeginNotify, "Click to begin the installation", nullptr, nullptr);
-  auto* finish = new skin::SkinButton(context, At(layout.finishLeft, layout.buttonsTop), IDB_FINISH_BUTTON,
-                                      IDB_FINISH_BUTTON, kExitNotify, "Click to finish the installation", nullptr,
-                                      nullptr);
+  Controls[kExitButton] = new skin::SkinButton(context, {.position = At(layout.exitLeft, layout.buttonsTop),
+                                                         .normalId = IDB_EXIT_BUTTON,
+                                                         .pressedId = IDB_EXIT_BUTTON,
+                                                         .notifyId = kExitNotify,
+                                                         .statusText = "Click to exit"});
+  Controls[kBeginButton] = new skin::SkinButton(context, {.position = At(layout.beginLeft, layout.buttonsTop),
+                                                          .normalId = IDB_BEGIN_BUTTON,
+                                                          .pressedId = IDB_BEGIN_BUTTON,
+                                                          .notifyId = kBeginNotify,
+                                                          .statusText = "Click to begin the installation"});
+  auto* finish = new skin::SkinButton(context, {.position = At(layout.finishLeft, layout.buttonsTop),
+                                                .normalId = IDB_FINISH_BUTTON,
+                                                .pressedId = IDB_FINISH_BUTTON,
+                                                .notifyId = kExitNotify,
+                                                .statusText = "Click to finish the installation"});
   Controls[kFinishButton] = finish;
-  finish->SetEnabled(0);
-  Controls[kWebLink] = new skin::SkinLink(context, At(layout.webLink.x, layout.webLink.y), kMakerUrl, kWebLinkNotify,
-                                          "Visit Quillmar Plugins Home Page");
-  auto* picture = new skin::SkinButton(context, At(layout.picture.x, layout.picture.y), IDB_PICTURE, IDB_PICTURE,
-                                       kPictureNotify, "", nullptr, nullptr);
+  finish->SetEnabled(false);
+  Controls[kWebLink] =
+      new skin::SkinLink(context, layout.webLink, kMakerUrl, kWebLinkNotify, "Visit Quillmar Plugins Home Page");
+  auto* picture = new skin::SkinButton(context, {.position = At(layout.picture.x, layout.picture.y),
+                                                 .normalId = IDB_PICTURE,
+                                                 .pressedId = IDB_PICTURE,
+                                                 .notifyId = kPictureNotify,
+                                                 .statusText = ""});
   Controls[kPicture] = picture;
-  picture->directDraw = 1;
-  picture->enabled = 0;
-  picture->visible = 0;
+  picture->directDraw = true;
+  picture->enabled = false;
+  picture->visible = false;
 
-  auto* stonecarve = new skin::SkinValueControl(
-      context, layout.checkBox, IDB_CHECK_BOX, kCheckBoxLabelOffset, "Stonecarve plug-in", 0, kCheckBoxMaximum,
-      "Select to install Stonecarve filter", kComponentNotify, 0, kComponentNames[0]);
+  auto* stonecarve = new skin::SkinValueControl(context, {.placement = layout.checkBox,
+                                                          .bitmapId = IDB_CHECK_BOX,
+                                                          .labelOffset = kCheckBoxLabelOffset,
+                                                          .label = "Stonecarve plug-in",
+                                                          .minimum = 0,
+                                                          .maximum = kCheckBoxMaximum,
+                                                          .statusText = "Select to install Stonecarve filter",
+                                                          .notifyId = kComponentNotify,
+                                                          .flags = 0,
+                                                          .componentName = kComponentNames[0]});
   Components[0] = stonecarve;
   stonecarve->value = kCheckBoxTicked;
 }
@@ -91,22 +108,20 @@ int FillFolderList(plat::HWND dialog) {
 }
 
 void PlaceWindow(plat::HWND dialog, const WindowLayout& layout, int width, int height) {
-  plat::MoveWindow(plat::GetDlgItem(dialog, IDC_FOLDER_LIST), layout.folderList.left, layout.folderList.top,
-                   layout.folderList.right, layout.folderList.bottom, plat::kTrue);
+  plat::MoveWindow(plat::GetDlgItem(dialog, IDC_FOLDER_LIST), layout.folderList, plat::kTrue);
   plat::Rect window{};
   plat::Rect client{};
   plat::GetWindowRect(dialog, &window);
   plat::GetClientRect(dialog, &client);
-  const plat::Rect placement = CentredWindowPlacement(window, client, width, height);
-  plat::MoveWindow(dialog, placement.left, placement.top, placement.right, placement.bottom, plat::kTrue);
+  plat::MoveWindow(dialog, CentredWindowPlacement(window, client, width, height), plat::kTrue);
 }
 
 }  // namespace
 
 void SetUpDialog(plat::HWND dialog) {
   skin::SkinContext& context = skin::TheSkinContext;
-  Installed = 0;
-  InstallFailed = 0;
+  Installed = false;
+  InstallFailed = false;
   context.currentDC = plat::GetDC(dialog);
   const plat::Rect provisionalStatus{0, 0, 100, 20};
   Surface->Attach(dialog, IDB_BACKGROUND, IDC_HAND, &provisionalStatus);
@@ -135,7 +150,7 @@ void SetUpDialog(plat::HWND dialog) {
   discovery::DiscoverPluginFolders();
   CandidateCount = FillFolderList(dialog);
   LogFolderEntries();
-  BrowsedEntryPresent = 0;
+  BrowsedEntryPresent = false;
   plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_SETCURSEL, 0, 0);
   plat::SendDlgItemMessageA(dialog, IDC_FOCUS_SINK, plat::BM_CLICK, 0, 0);
 

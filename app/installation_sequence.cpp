@@ -37,20 +37,20 @@ void SwitchToFinishedState(plat::HWND dialog) {
   // Flags only: the whole window is repainted at the end.
   for (skin::SkinControl* control : Controls) {
     if (!control) continue;
-    control->enabled = 0;
-    control->visible = 0;
+    control->enabled = false;
+    control->visible = false;
   }
   for (skin::SkinValueControl* component : Components) {
     if (!component) continue;
-    component->enabled = 0;
-    component->visible = 0;
+    component->enabled = false;
+    component->visible = false;
   }
   for (ControlSlot slot : {kWebLink, kFinishButton}) {
     if (!Controls[slot]) continue;
-    Controls[slot]->enabled = 1;
-    Controls[slot]->visible = 1;
+    Controls[slot]->enabled = true;
+    Controls[slot]->visible = true;
   }
-  if (Controls[kPicture]) Controls[kPicture]->visible = 1;
+  if (Controls[kPicture]) Controls[kPicture]->visible = true;
 
   // Below the window, out of sight.
   plat::MoveWindow(plat::GetDlgItem(dialog, IDC_FOLDER_LIST), 16, 1000, 50, 10, plat::kTrue);
@@ -80,8 +80,8 @@ void RunInstallation(plat::HWND dialog) {
   // A folder that can be neither entered nor created: the user may pick another.
   const RunResult result = InstallIntoInstallPath(Instance, skipNames, skipCount);
   if (result == RunResult::FolderUnusable) return;
-  InstallFailed = result == RunResult::InstalledWithFailures ? 1 : 0;
-  Installed = 1;
+  InstallFailed = result == RunResult::InstalledWithFailures;
+  Installed = true;
   SwitchToFinishedState(dialog);
 }
 

@@ -25,7 +25,7 @@ WindowLayout ComputeLayout(int width, int height) {
   return layout;
 }
 
-plat::Rect CentredWindowPlacement(const plat::Rect& window, const plat::Rect& client, int width, int height) {
+plat::Placement CentredWindowPlacement(const plat::Rect& window, const plat::Rect& client, int width, int height) {
   const int clientWidth = client.right - client.left;
   const int clientHeight = client.bottom - client.top;
   // Integer division truncates toward zero, as the placement rule wants.

@@ -9,7 +9,7 @@ namespace app {
 struct WindowLayout {
   int margin;
   plat::Point prompt;
-  plat::Rect folderList;  // left, top, width, height as MoveWindow takes them
+  plat::Placement folderList;
   plat::Rect statusRect;
   int buttonsTop;
   int exitLeft;
@@ -17,16 +17,17 @@ struct WindowLayout {
   int finishLeft;
   plat::Point webLink;
   plat::Point picture;
-  plat::Rect checkBox;
+  // The box's corner, and the size of the area it erases while hidden.
+  plat::Placement checkBox;
   int finishedX;
   int finishedLineY[3];
 };
 
 WindowLayout ComputeLayout(int width, int height);
 
-// The window rectangle (left, top, width, height) that gives a client area
-// of exactly width x height and keeps the window's centre in place, from
-// the window's and the client area's rectangles as they are now.
-plat::Rect CentredWindowPlacement(const plat::Rect& window, const plat::Rect& client, int width, int height);
+// The window placement that gives a client area of exactly width x height
+// and keeps the window's centre in place, from the window's and the client
+// area's rectangles as they are now.
+plat::Placement CentredWindowPlacement(const plat::Rect& window, const plat::Rect& client, int width, int height);
 
 }  // namespace app

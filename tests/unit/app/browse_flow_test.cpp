@@ -85,7 +85,7 @@ TEST_F(BrowseFlowTest, PickedFolderGoesJustBeforeBrowseWithItsBackslash) {
   EXPECT_EQ(plat::testing::ScriptedItemListsFreed(), 1);
   EXPECT_EQ(Entries(), (std::vector<std::string>{"C:\\Browsed\\First\\", kBrowse}));
   EXPECT_EQ(Selection(), 0);
-  EXPECT_EQ(app::BrowsedEntryPresent, 1);
+  EXPECT_TRUE(app::BrowsedEntryPresent);
 }
 
 TEST_F(BrowseFlowTest, SecondPickReplacesTheFirst) {
@@ -121,7 +121,7 @@ TEST_F(BrowseFlowTest, WhatIsNoFolderSelectsEntryZeroAndKeepsAnEarlierPick) {
     EXPECT_EQ(plat::testing::ScriptedItemListsFreed(), c.freed);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"C:\\Browsed\\First\\", kBrowse}));
     EXPECT_EQ(Selection(), 0);
-    EXPECT_EQ(app::BrowsedEntryPresent, 1);
+    EXPECT_TRUE(app::BrowsedEntryPresent);
   }
 }
 

@@ -122,16 +122,16 @@ TEST_F(SurfaceTest, TheFirstEnabledControlThatHandlesAMessageTakesIt) {
 
   log_.clear();
   first->answer = 1;
-  first->enabled = 0;
+  first->enabled = false;
   EXPECT_EQ(Dispatch(plat::WM_MOUSEMOVE), 1);
   EXPECT_EQ(log_, Log{"second mouse 0x200"});
 }
 
 TEST_F(SurfaceTest, EnabledDecidesTheMouseAndVisibleThePainting) {
   RecordingControl* shown = AddControl("shown");
-  shown->enabled = 0;
+  shown->enabled = false;
   RecordingControl* listening = AddControl("listening");
-  listening->visible = 0;
+  listening->visible = false;
   Dispatch(plat::WM_MOUSEMOVE);
   Repaint({0, 0, 10, 10});
   EXPECT_EQ(log_, (Log{"listening mouse 0x200", "shown draw"}));
