@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConstructionCase{"PickerDoubleWidth", {10, 20, 5, 6}, 0x80008000, 0, 3, ValuePicker | ValueDoubleWidth,
                          {10, 20, 36, 46}, {10, 20, 15, 26}, 0, 0, ValueMode::Picker, 3, 77},
         ConstructionCase{"DataOnlyStopsAfterTheName", {10, 20, 5, 6}, 0x80148000, 2, 5, ValueDataOnly, {0, 0, 0, 0},
-                         {0, ValueMode::Counter, 0, 0}, 0, 0, ValueMode::Counter, 0, 0}),
+                         {0, 0, 0, 0}, 0, 0, ValueMode::Counter, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValueConstruction, LabelAndComponentNameKeepAtMost39Characters) {
