@@ -60,7 +60,7 @@ void SkinButton::CancelPress() {
   pressState = PressState::Idle;
 }
 
-int SkinButton::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
+bool SkinButton::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
   switch (message & 0xFFFF) {
     case plat::WM_MOUSEMOVE:
       if (HitTestInner(lParam)) {
@@ -72,7 +72,7 @@ int SkinButton::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM,
         }
         ShowStatus(StatusPart::None);
       }
-      return 0;
+      return false;
     case plat::WM_LBUTTONDOWN:
       if (HitTestInner(lParam)) {
         DrawPressed(true);
@@ -81,7 +81,7 @@ int SkinButton::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM,
         // outside the window: a release out there still ends the press.
         plat::SetCapture(window);
       }
-      return 0;
+      return false;
     case plat::WM_LBUTTONUP:
       // A press that left the button was already cancelled by that move.
       if (pressState == PressState::Pressed) {
@@ -89,16 +89,16 @@ int SkinButton::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM,
         Notify(window, notifyId);
         pressState = PressState::Clicked;
         ReleaseMouse(window);
-        return 1;
+        return true;
       }
       pressState = PressState::Idle;
-      return 0;
+      return false;
     case plat::WM_CAPTURECHANGED:
       // Another window took the mouse while the button was held.
       if (pressState == PressState::Pressed) CancelPress();
-      return 0;
+      return false;
     default:
-      return 0;
+      return false;
   }
 }
 

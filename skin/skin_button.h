@@ -45,7 +45,7 @@ class SkinButton : public SkinControl {
 
   // A press inside takes the mouse capture; the release, a move out of the
   // button or the capture's loss to another window gives it up.
-  int HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
+  bool HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
   // Always the normal look, whatever the press state.
   void Draw(plat::HDC dc) override;
 

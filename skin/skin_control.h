@@ -32,9 +32,9 @@ class SkinControl {
 
   // The virtual operations, in this order, are the interface every control
   // implements.
-  // Answers one mouse message; nonzero when handled: no later control sees
-  // it and the window does not process it.
-  virtual int HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) = 0;
+  // Answers one mouse message; true when handled: no later control sees it
+  // and the window does not process it.
+  virtual bool HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) = 0;
   // Draws the whole control into dc; a control that is not visible erases
   // its area to the background instead.
   virtual void Draw(plat::HDC dc) = 0;

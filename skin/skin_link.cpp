@@ -32,25 +32,25 @@ void SkinLink::Draw(plat::HDC dc) {
   }
 }
 
-int SkinLink::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
+bool SkinLink::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
   const bool inside = HitTest(rect.left, rect.top, rect.right, rect.bottom, lParam);
   switch (message & 0xFFFF) {
     case plat::WM_MOUSEMOVE:
       if (!inside) {
         ShowStatus(StatusPart::None);
-        return 0;
+        return false;
       }
       ShowStatus(StatusPart::BeforeAt);
       plat::SetCursor(HandCursor);
-      return 1;
+      return true;
     case plat::WM_LBUTTONDOWN:
-      if (!inside) return 0;
+      if (!inside) return false;
       // The new colour shows at the next paint: the click draws nothing.
       visited = true;
       Notify(window, notifyId);
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 

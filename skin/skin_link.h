@@ -24,7 +24,7 @@ class SkinLink : public SkinControl {
 
   // Consumes mouse moves over the link (hand cursor, hint) and left presses
   // on it (visited, notification); everything else passes on.
-  int HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
+  bool HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
   // Draws the label over whatever dc shows, in the underlined font and the
   // link's colour, and measures it: rect then covers the text. Draws whether
   // or not the link is visible (painting leaves hidden links out).

@@ -57,9 +57,9 @@ class SkinSurface {
   void EndPaintCycle();
 
   // Offers a mouse message (IsSkinMouseMessage) to each enabled control in
-  // registration order until one handles it; 1 when one did. currentDC holds
+  // registration order until one handles it; true when one did. currentDC holds
   // a drawing context of the window meanwhile.
-  int DispatchMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
+  bool DispatchMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
 
   // Not owned: the context outlives the surface, which only empties it.
   SkinContext* context;

@@ -175,23 +175,23 @@ void SkinValueControl::DrawStripFrame(plat::HDC dc) {
   DrawTextAt(dc, LabelX(), LabelY(), label);
 }
 
-int SkinValueControl::Pick(plat::HWND window) {
+bool SkinValueControl::Pick(plat::HWND window) {
   // A paint of the window while the popup is open takes over currentDC and
   // clears it when done; the picked cell is drawn into the context this
   // press came with, which its dispatch still holds.
   const plat::HDC kept = context->currentDC;
   const plat::DWORD position = RunPicker(this, window);
   context->currentDC = kept;
-  if (position == 0) return 0;
+  if (position == 0) return false;
   value = PickedCell(position, maxValue);
   Wrap();
   DrawNow();
   Notify(window, notifyId);
-  return 1;
+  return true;
 }
 
-int SkinValueControl::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
-  if (flags & ValueDataOnly) return 0;
+bool SkinValueControl::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
+  if (flags & ValueDataOnly) return false;
   const plat::UINT id = message & 0xFFFF;
   // A held press falls back to the resting look when it leaves the box or
   // another window takes the mouse (lparam is then no position).
@@ -201,7 +201,7 @@ int SkinValueControl::HandleMouse(plat::HWND window, plat::UINT message, plat::W
       --value;
       DrawNow();
     }
-    return 0;
+    return false;
   }
   if (!HitTest(frameRect.left, frameRect.top, frameRect.right, frameRect.bottom, lParam)) {
     if (id == plat::WM_MOUSEMOVE) ShowStatus(StatusPart::None);
@@ -210,21 +210,21 @@ int SkinValueControl::HandleMouse(plat::HWND window, plat::UINT message, plat::W
       DrawNow();
       ReleaseMouse(window);
     }
-    return 0;
+    return false;
   }
 
   const bool picker = mode == ValueMode::Picker;
   switch (id) {
     case plat::WM_MOUSEMOVE:
       ShowStatus(StatusPart::BeforeAt);
-      return 0;
+      return false;
     case plat::WM_LBUTTONDOWN:
     case plat::WM_RBUTTONDOWN: {
       if (picker) {
         if (id == plat::WM_LBUTTONDOWN) return Pick(window);
         // The picker's second notification, for its right button.
         if (notifyId != 0) Notify(window, static_cast<int>(static_cast<unsigned>(notifyId) + 1u));
-        return 0;
+        return false;
       }
       Step(id == plat::WM_LBUTTONDOWN ? 1 : -1);
       DrawNow();
@@ -234,19 +234,19 @@ int SkinValueControl::HandleMouse(plat::HWND window, plat::UINT message, plat::W
         // Held until the release, which reaches the box wherever it happens.
         plat::SetCapture(window);
       }
-      return 1;
+      return true;
     }
     case plat::WM_LBUTTONUP:
     case plat::WM_RBUTTONUP:
       // Only a press held in toggle mode completes on its release.
-      if (mode != ValueMode::Toggle || value % 2 == 0) return 0;
+      if (mode != ValueMode::Toggle || value % 2 == 0) return false;
       Step(id == plat::WM_LBUTTONUP ? 1 : -1);
       DrawNow();
       Notify(window, notifyId);
       ReleaseMouse(window);
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 

@@ -71,7 +71,7 @@ class SkinValueControl : public SkinControl {
   SkinValueControl(SkinContext* context, const Options& options);
   ~SkinValueControl() override;
 
-  int HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
+  bool HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
   // The frame (or cell) of value and the label beside it; a hidden control
   // erases eraseRect instead.
   void Draw(plat::HDC dc) override;
@@ -114,8 +114,8 @@ class SkinValueControl : public SkinControl {
   void Wrap();
   // Draws at once into currentDC (a borrowed window context when none).
   void DrawNow();
-  // The left press in grid-picker mode: runs the popup; 1 after a choice.
-  int Pick(plat::HWND window);
+  // The left press in grid-picker mode: runs the popup; true after a choice.
+  bool Pick(plat::HWND window);
   void DrawStripFrame(plat::HDC dc);
   void DrawCell(plat::HDC dc);
 };

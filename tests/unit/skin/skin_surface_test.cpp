@@ -56,7 +56,7 @@ class SurfaceTest : public ::testing::Test {
     return surface_->DispatchMouse(window_->handle(), message, 0, lParam);
   }
 
-  RecordingControl* AddControl(const std::string& name, int answer = 0) {
+  RecordingControl* AddControl(const std::string& name, bool answer = false) {
     return new RecordingControl(&context_, &log_, name, answer);
   }
 
@@ -110,18 +110,18 @@ TEST_F(SurfaceTest, WithoutControlsNothingIsHandledOrTouched) {
 }
 
 TEST_F(SurfaceTest, TheFirstEnabledControlThatHandlesAMessageTakesIt) {
-  RecordingControl* first = AddControl("first", 1);
-  AddControl("second", 1);
+  RecordingControl* first = AddControl("first", true);
+  AddControl("second", true);
   EXPECT_EQ(Dispatch(plat::WM_LBUTTONDOWN), 1);
   EXPECT_EQ(log_, Log{"first mouse 0x201"});
 
   log_.clear();
-  first->answer = 0;
+  first->answer = false;
   EXPECT_EQ(Dispatch(plat::WM_LBUTTONDOWN), 1);
   EXPECT_EQ(log_, (Log{"first mouse 0x201", "second mouse 0x201"}));
 
   log_.clear();
-  first->answer = 1;
+  first->answer = true;
   first->enabled = false;
   EXPECT_EQ(Dispatch(plat::WM_MOUSEMOVE), 1);
   EXPECT_EQ(log_, Log{"second mouse 0x200"});
@@ -139,7 +139,7 @@ TEST_F(SurfaceTest, EnabledDecidesTheMouseAndVisibleThePainting) {
 
 TEST_F(SurfaceTest, CurrentDCIsSetWhileACycleOrADispatchRunsAndNullAfter) {
   RecordingControl* control = AddControl("a");
-  for (const int answer : {0, 1}) {
+  for (const bool answer : {false, true}) {
     control->answer = answer;
     plat::trace::Start();
     Dispatch(plat::WM_LBUTTONUP);
