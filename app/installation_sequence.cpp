@@ -57,7 +57,7 @@ void SwitchToFinishedState(plat::HWND dialog) {
 
   // The back buffer still holds the old font: the surface deletes it once
   // it is deselected.
-  const plat::HFONT finishedFont = skin::SkinSurface::MakeFont(kFinishedFontFace, kFinishedFontHeight, 0);
+  const plat::HFONT finishedFont = skin::SkinSurface::MakeFont(kFinishedFontFace, kFinishedFontHeight, false);
   if (Surface) {
     Surface->ReplaceNormalFont(finishedFont);
   } else {

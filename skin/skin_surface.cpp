@@ -58,8 +58,8 @@ SkinSurface::~SkinSurface() {
 void SkinSurface::Attach(plat::HWND window, plat::DWORD backgroundKey, plat::DWORD cursorId,
                          const plat::Rect* statusRect) {
   context->window = window;
-  if (!NormalFont) NormalFont = MakeFont(kFontFace, kFontHeight, 0);
-  if (!UnderlineFont) UnderlineFont = MakeFont(kFontFace, kFontHeight, 1);
+  if (!NormalFont) NormalFont = MakeFont(kFontFace, kFontHeight, false);
+  if (!UnderlineFont) UnderlineFont = MakeFont(kFontFace, kFontHeight, true);
   if (!HandCursor) {
     HandCursor = plat::LoadCursorA(context->instance, plat::MakeIntResourceA(static_cast<plat::WORD>(cursorId & 0xFFFF)));
   }
@@ -119,10 +119,10 @@ void SkinSurface::CreateBackBuffer(plat::HWND window) {
   }
 }
 
-plat::HFONT SkinSurface::MakeFont(const char* face, int height, int underline) {
+plat::HFONT SkinSurface::MakeFont(const char* face, int height, bool underline) {
   plat::LOGFONTA font{};
   font.lfHeight = height;
-  font.lfUnderline = static_cast<plat::BYTE>(underline);
+  font.lfUnderline = underline ? 1 : 0;
   std::strncpy(font.lfFaceName, face, sizeof font.lfFaceName - 1);
   return plat::CreateFontIndirectA(&font);
 }

@@ -36,8 +36,8 @@ class SkinSurface {
   // line (empty without one), back buffer and background bitmap.
   void Attach(plat::HWND window, plat::DWORD backgroundKey, plat::DWORD cursorId, const plat::Rect* statusRect);
 
-  // A font of that face and cell height in pixels, underlined when 1.
-  static plat::HFONT MakeFont(const char* face, int height, int underline);
+  // A font of that face and cell height in pixels.
+  static plat::HFONT MakeFont(const char* face, int height, bool underline);
 
   // Makes `font` the NormalFont. The back buffer keeps the font it was made
   // with, so the font replaced is deleted at once only when the back buffer

@@ -282,8 +282,8 @@ TEST_F(SurfaceTest, ASecondAttachKeepsFontsAndCursorAndTakesTheNewStatusLine) {
 TEST_F(SurfaceTest, AReplacedNormalFontIsDeletedOnlyOnceTheBackBufferNoLongerHoldsIt) {
   const plat::HFONT buffered = NormalFont;  // selected into the back buffer when it was made
   ASSERT_NE(buffered, nullptr);
-  const plat::HFONT finished = SkinSurface::MakeFont("ms sans serif", 16, 0);
-  const plat::HFONT later = SkinSurface::MakeFont("ms sans serif", 16, 0);
+  const plat::HFONT finished = SkinSurface::MakeFont("ms sans serif", 16, false);
+  const plat::HFONT later = SkinSurface::MakeFont("ms sans serif", 16, false);
   const std::string backDC = "DeleteDC(" + HexHandle(context_.backDC) + ")";
   plat::trace::Start();
   surface_->ReplaceNormalFont(finished);
@@ -332,8 +332,8 @@ TEST_F(SurfaceTest, MakeFontGivesTheFaceCellHeightAndUnderline) {
     }
     return Ink{pixels, static_cast<int>(extent.cy)};
   };
-  const plat::HFONT underlined = SkinSurface::MakeFont("MS Sans Serif", 13, 1);
-  const plat::HFONT plain = SkinSurface::MakeFont("MS Sans Serif", 13, 0);
+  const plat::HFONT underlined = SkinSurface::MakeFont("MS Sans Serif", 13, true);
+  const plat::HFONT plain = SkinSurface::MakeFont("MS Sans Serif", 13, false);
   plat::LOGFONTA description{};
   ASSERT_EQ(plat::GetObjectA(underlined, sizeof description, &description), static_cast<int>(sizeof description));
   EXPECT_STREQ(description.lfFaceName, "MS Sans Serif");
