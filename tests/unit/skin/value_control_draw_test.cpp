@@ -138,16 +138,21 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A counter over a strip of four frames, labelled "Label".
+SkinValueControl* MakeFourFrameCounter(ControlWindow& window, const PaintedStrip& strip, plat::Placement placement) {
+  return new SkinValueControl(&window.context, {.placement = placement,
+                                                .bitmapId = strip.key(),
+                                                .labelOffset = kLabelOffset,
+                                                .label = "Label",
+                                                .maximum = 3,
+                                                .notifyId = 1});
+}
+
 TEST(ValueDraw, AHiddenControlErasesItsWholeAreaAndNothingMore) {
   ControlWindow window;
   PaintedStrip strip(52, 13, Picture);
   // The erase area is 60 x 20 from the frame's corner.
-  auto* control = new SkinValueControl(&window.context, {.placement = {kLeft, kTop, 60, 20},
-                                                         .bitmapId = strip.key(),
-                                                         .labelOffset = kLabelOffset,
-                                                         .label = "Label",
-                                                         .maximum = 3,
-                                                         .notifyId = 1});
+  auto* control = MakeFourFrameCounter(window, strip, {kLeft, kTop, 60, 20});
   control->visible = false;
   Canvas canvas(200, 100);
   plat::trace::Start();
@@ -163,12 +168,7 @@ TEST(ValueDraw, AHiddenControlErasesItsWholeAreaAndNothingMore) {
 TEST(ValueDraw, WithoutAStripTheValueShowsAsANumberAtTheLabel) {
   ControlWindow window;
   PaintedStrip strip(52, 13, Picture);
-  auto* control = new SkinValueControl(&window.context, {.placement = {kLeft, kTop, 0, 0},
-                                                         .bitmapId = strip.key(),
-                                                         .labelOffset = kLabelOffset,
-                                                         .label = "Label",
-                                                         .maximum = 3,
-                                                         .notifyId = 1});
+  auto* control = MakeFourFrameCounter(window, strip, {kLeft, kTop, 0, 0});
   // As when the strip could not be made.
   control->strip->Release();
   delete control->strip;
