@@ -17,6 +17,7 @@
 #include "platform/app_process.h"
 #include "platform/app_system.h"
 #include "platform/file_writing.h"
+#include "platform/scoped_handle.h"
 
 namespace app {
 namespace {
@@ -25,19 +26,18 @@ namespace {
 // its own); else in a box, unless the run is to be silent.
 void ShowText(const char* text, bool silent, plat::UINT icon) {
   if (plat::AttachConsole(plat::ATTACH_PARENT_PROCESS)) {
-    plat::HANDLE console = plat::CreateFileA("CONOUT$", plat::GENERIC_WRITE, plat::FILE_SHARE_WRITE, nullptr,
-                                             plat::OPEN_EXISTING, 0, nullptr);
-    if (console != plat::INVALID_HANDLE_VALUE) {
+    const plat::ScopedHandle console(plat::CreateFileA("CONOUT$", plat::GENERIC_WRITE, plat::FILE_SHARE_WRITE,
+                                                       nullptr, plat::OPEN_EXISTING, 0, nullptr));
+    if (console) {
       plat::DWORD written = 0;
-      plat::WriteFile(console, "\r\n", 2, &written, nullptr);
+      plat::WriteFile(console.Get(), "\r\n", 2, &written, nullptr);
       for (const char* line = text; *line;) {
         const char* end = std::strchr(line, '\n');
         const std::size_t length = end ? static_cast<std::size_t>(end - line) : std::strlen(line);
-        plat::WriteFile(console, line, static_cast<plat::DWORD>(length), &written, nullptr);
-        plat::WriteFile(console, "\r\n", 2, &written, nullptr);
+        plat::WriteFile(console.Get(), line, static_cast<plat::DWORD>(length), &written, nullptr);
+        plat::WriteFile(console.Get(), "\r\n", 2, &written, nullptr);
         line += length + (end ? 1 : 0);
       }
-      plat::CloseHandle(console);
       return;
     }
   }

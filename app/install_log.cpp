@@ -5,11 +5,13 @@
 
 #include "platform/app_system.h"
 #include "platform/file_writing.h"
+#include "platform/scoped_handle.h"
 
 namespace app {
 namespace {
 
-plat::HANDLE LogFile = plat::INVALID_HANDLE_VALUE;
+// Open from OpenLog to CloseLog (or the program's end).
+plat::ScopedHandle LogFile;
 
 constexpr int kLineSize = 1024;
 
@@ -17,12 +19,12 @@ constexpr int kLineSize = 1024;
 
 bool OpenLog(const char* path) {
   CloseLog();
-  LogFile = plat::CreateFileA(path, plat::GENERIC_WRITE, plat::FILE_SHARE_READ, nullptr, plat::CREATE_ALWAYS,
-                              plat::FILE_ATTRIBUTE_NORMAL, nullptr);
-  return LogFile != plat::INVALID_HANDLE_VALUE;
+  LogFile.Reset(plat::CreateFileA(path, plat::GENERIC_WRITE, plat::FILE_SHARE_READ, nullptr, plat::CREATE_ALWAYS,
+                                  plat::FILE_ATTRIBUTE_NORMAL, nullptr));
+  return LogOpen();
 }
 
-bool LogOpen() { return LogFile != plat::INVALID_HANDLE_VALUE; }
+bool LogOpen() { return static_cast<bool>(LogFile); }
 
 void Log(const char* format, ...) {
   if (!LogOpen()) return;
@@ -49,13 +51,9 @@ void Log(const char* format, ...) {
   utf8[utf8Length++] = '\r';
   utf8[utf8Length++] = '\n';
   plat::DWORD written = 0;
-  plat::WriteFile(LogFile, utf8, static_cast<plat::DWORD>(utf8Length), &written, nullptr);
+  plat::WriteFile(LogFile.Get(), utf8, static_cast<plat::DWORD>(utf8Length), &written, nullptr);
 }
 
-void CloseLog() {
-  if (!LogOpen()) return;
-  plat::CloseHandle(LogFile);
-  LogFile = plat::INVALID_HANDLE_VALUE;
-}
+void CloseLog() { LogFile.Close(); }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "platform/app_system.h"
 #include "platform/file_writing.h"
 #include "platform/registry_write.h"
+#include "platform/scoped_registry_key.h"
 #include "platform/user.h"
 
 namespace app {
@@ -56,12 +57,12 @@ bool RemoveFile(const RecordEntry& entry) {
 }
 
 bool RemoveValue(const RecordEntry& entry) {
-  plat::HKEY key = nullptr;
-  plat::Status status = plat::RegOpenKeyExA(RootOf(entry.root), entry.path.c_str(), 0,
-                                            plat::KEY_SET_VALUE | ViewFlag(entry.view), &key);
-  if (status == plat::ERROR_SUCCESS) {
-    status = plat::RegDeleteValueA(key, entry.name.c_str());
-    plat::RegCloseKey(key);
+  plat::Status status;
+  {
+    plat::ScopedRegistryKey key;
+    status = plat::RegOpenKeyExA(RootOf(entry.root), entry.path.c_str(), 0,
+                                 plat::KEY_SET_VALUE | ViewFlag(entry.view), key.Receive());
+    if (status == plat::ERROR_SUCCESS) status = plat::RegDeleteValueA(key.Get(), entry.name.c_str());
   }
   if (status == plat::ERROR_SUCCESS || status == plat::ERROR_FILE_NOT_FOUND) {
     Log("preset value %s: %s (%d-bit view) %s\\%s", status == plat::ERROR_SUCCESS ? "removed" : "already gone",
@@ -80,15 +81,16 @@ void RemoveEmptyMakerKeys(const RecordEntry& entry) {
   const std::size_t makerLength = sizeof kMakerKey - 1;
   while (path.size() >= makerLength && SamePath(path.substr(0, makerLength).c_str(), kMakerKey) &&
          (path.size() == makerLength || path[makerLength] == '\\')) {
-    plat::HKEY key = nullptr;
-    if (plat::RegOpenKeyExA(RootOf(entry.root), path.c_str(), 0, plat::KEY_READ | ViewFlag(entry.view), &key) !=
-        plat::ERROR_SUCCESS) {
+    plat::ScopedRegistryKey key;
+    if (plat::RegOpenKeyExA(RootOf(entry.root), path.c_str(), 0, plat::KEY_READ | ViewFlag(entry.view),
+                            key.Receive()) != plat::ERROR_SUCCESS) {
       // Gone already (another value's pass removed it): look at the parent.
     } else {
       plat::DWORD subKeys = 1;
       plat::DWORD values = 1;
-      const plat::Status status = plat::RegQueryInfoKeyA(key, &subKeys, &values);
-      plat::RegCloseKey(key);
+      const plat::Status status = plat::RegQueryInfoKeyA(key.Get(), &subKeys, &values);
+      // Closed before the key is deleted.
+      key.Close();
       if (status != plat::ERROR_SUCCESS || subKeys != 0 || values != 0) return;
       if (plat::RegDeleteKeyExA(RootOf(entry.root), path.c_str(), ViewFlag(entry.view), 0) != plat::ERROR_SUCCESS) {
         return;

@@ -11,6 +11,7 @@
 #include "platform/app_process.h"
 #include "platform/app_system.h"
 #include "platform/registry_write.h"
+#include "platform/scoped_registry_key.h"
 
 namespace app {
 namespace {
@@ -50,10 +51,10 @@ plat::Status SetNumber(plat::HKEY key, const char* name, plat::DWORD number) {
 }
 
 void WriteUninstallEntry(plat::HMODULE program, const UninstallPlaces& places, const UninstallRecord& record) {
-  plat::HKEY key = nullptr;
+  plat::ScopedRegistryKey key;
   plat::Status status = plat::RegCreateKeyExA(plat::HKEY_LOCAL_MACHINE, kUninstallKey, 0, nullptr,
-                                              plat::REG_OPTION_NON_VOLATILE, plat::KEY_SET_VALUE, nullptr, &key,
-                                              nullptr);
+                                              plat::REG_OPTION_NON_VOLATILE, plat::KEY_SET_VALUE, nullptr,
+                                              key.Receive(), nullptr);
   if (status != plat::ERROR_SUCCESS) {
     Log("Apps-list entry not written: HKEY_LOCAL_MACHINE\\%s [error %ld]", kUninstallKey, static_cast<long>(status));
     return;
@@ -70,21 +71,21 @@ void WriteUninstallEntry(plat::HMODULE program, const UninstallPlaces& places, c
   std::snprintf(icon, sizeof icon, "%s,0", places.program);
 
   const plat::Status statuses[] = {
-      SetText(key, "DisplayName", kDisplayName),
-      SetText(key, "Publisher", kPublisher),
-      SetText(key, "DisplayVersion", version),
-      SetNumber(key, "VersionMajor", major),
-      SetNumber(key, "VersionMinor", minor),
-      SetText(key, "URLInfoAbout", kMakerUrl),
-      SetText(key, "InstallLocation", places.programFolder),
-      SetText(key, "DisplayIcon", icon),
-      SetNumber(key, "EstimatedSize", EstimatedSizeKb(record, places.program)),
-      SetText(key, "UninstallString", uninstall),
-      SetText(key, "QuietUninstallString", quietUninstall),
-      SetNumber(key, "NoModify", 1),
-      SetNumber(key, "NoRepair", 1),
+      SetText(key.Get(), "DisplayName", kDisplayName),
+      SetText(key.Get(), "Publisher", kPublisher),
+      SetText(key.Get(), "DisplayVersion", version),
+      SetNumber(key.Get(), "VersionMajor", major),
+      SetNumber(key.Get(), "VersionMinor", minor),
+      SetText(key.Get(), "URLInfoAbout", kMakerUrl),
+      SetText(key.Get(), "InstallLocation", places.programFolder),
+      SetText(key.Get(), "DisplayIcon", icon),
+      SetNumber(key.Get(), "EstimatedSize", EstimatedSizeKb(record, places.program)),
+      SetText(key.Get(), "UninstallString", uninstall),
+      SetText(key.Get(), "QuietUninstallString", quietUninstall),
+      SetNumber(key.Get(), "NoModify", 1),
+      SetNumber(key.Get(), "NoRepair", 1),
   };
-  plat::RegCloseKey(key);
+  key.Close();
   for (plat::Status value : statuses) {
     if (value != plat::ERROR_SUCCESS) {
       Log("Apps-list entry incomplete: HKEY_LOCAL_MACHINE\\%s [error %ld]", kUninstallKey, static_cast<long>(value));

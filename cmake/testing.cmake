@@ -59,6 +59,8 @@ function(installer_add_test name)
   endif()
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/setting_cases.cmake)
+
 # The maker's web address is refused at configure time when the link can't
 # show it: each case runs the check in script mode.
 if(BUILD_TESTING)
@@ -68,26 +70,11 @@ if(BUILD_TESTING)
     string(APPEND _url59 "a")
     string(LENGTH "${_url59}" _len)
   endwhile()
-  foreach(_case "fits_59|${_url59}|OFF" "too_long_60|${_url59}b|ON" "empty||ON" "quote|http://x.example/\"|ON"
-                "space|http://x.example/a b|ON" "default|http://www.quillmar.example/|OFF"
-                "https|https://www.example.com/plugins/|OFF" "upper_scheme|HTTPS://www.example.com/|OFF"
-                "file|file:///C:/x.exe|ON" "no_host|http:///x|ON" "path|C:/x.exe|ON"
-                "other_scheme|javascript:alert(1)|ON" "no_scheme|www.example.com|ON")
-    string(REPLACE "|" ";" _fields "${_case}")
-    list(GET _fields 0 _name)
-    list(GET _fields 1 _url)
-    list(GET _fields 2 _refused)
-    # (an empty field vanishes from the list: the address is then empty)
-    if(_name STREQUAL "empty")
-      set(_url "")
-      set(_refused ON)
-    endif()
-    add_test(NAME maker_url_${_name}
-             COMMAND ${CMAKE_COMMAND} "-DMAKER_URL=${_url}" -P ${PROJECT_SOURCE_DIR}/cmake/maker_url.cmake)
-    if(_refused)
-      set_tests_properties(maker_url_${_name} PROPERTIES PASS_REGULAR_EXPRESSION "MAKER_URL (must|\"[^\n]*\" holds)")
-    else()
-      set_tests_properties(maker_url_${_name} PROPERTIES FAIL_REGULAR_EXPRESSION "MAKER_URL")
-    endif()
-  endforeach()
+  installer_add_setting_cases(PREFIX maker_url VARIABLE MAKER_URL SCRIPT ${PROJECT_SOURCE_DIR}/cmake/maker_url.cmake
+    REFUSED_REGEX "MAKER_URL (must|\"[^\n]*\" holds)"
+    CASES "fits_59|${_url59}|OFF" "too_long_60|${_url59}b|ON" "empty||ON" "quote|http://x.example/\"|ON"
+          "space|http://x.example/a b|ON" "default|http://www.quillmar.example/|OFF"
+          "https|https://www.example.com/plugins/|OFF" "upper_scheme|HTTPS://www.example.com/|OFF"
+          "file|file:///C:/x.exe|ON" "no_host|http:///x|ON" "path|C:/x.exe|ON"
+          "other_scheme|javascript:alert(1)|ON" "no_scheme|www.example.com|ON")
 endif()

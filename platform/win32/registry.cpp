@@ -8,6 +8,19 @@ namespace plat {
 using win32::FromWin;
 using win32::ToWin;
 
+namespace {
+
+// Gives a value read's type and size to the caller and terminates the bytes
+// read (data[*cbData], which the caller's buffer holds: see registry.h).
+Status HandBackValue(Status status, ::DWORD winType, ::DWORD size, DWORD* type, BYTE* data, DWORD* cbData) {
+  if (type) *type = winType;
+  if (cbData) *cbData = size;
+  if (status == ERROR_SUCCESS && data && cbData) data[size] = 0;
+  return status;
+}
+
+}  // namespace
+
 Status RegOpenKeyExA(HKEY root, const char* subKey, DWORD options, DWORD samDesired, HKEY* result) {
   PLAT_TRACE("RegOpenKeyExA", .Key(root).Text(subKey).Number(options).Hex(samDesired));
   ::HKEY opened = nullptr;
@@ -23,10 +36,7 @@ Status RegQueryValueExA(HKEY key, const char* valueName, DWORD* reserved, DWORD*
   ::DWORD size = cbData ? *cbData : 0;
   const Status status = ::RegQueryValueExA(ToWin(key), valueName, reinterpret_cast<::LPDWORD>(reserved),
                                            &winType, data, cbData ? &size : nullptr);
-  if (type) *type = winType;
-  if (cbData) *cbData = size;
-  if (status == ERROR_SUCCESS && data && cbData) data[size] = 0;
-  return status;
+  return HandBackValue(status, winType, size, type, data, cbData);
 }
 
 Status RegEnumValueA(HKEY key, DWORD index, char* valueName, DWORD* cchValueName, DWORD* reserved,
@@ -39,10 +49,7 @@ Status RegEnumValueA(HKEY key, DWORD index, char* valueName, DWORD* cchValueName
                                         reinterpret_cast<::LPDWORD>(reserved), &winType, data,
                                         cbData ? &size : nullptr);
   *cchValueName = nameLength;
-  if (type) *type = winType;
-  if (cbData) *cbData = size;
-  if (status == ERROR_SUCCESS && data && cbData) data[size] = 0;
-  return status;
+  return HandBackValue(status, winType, size, type, data, cbData);
 }
 
 Status RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* cchName, DWORD* reserved,
