@@ -12,6 +12,7 @@
 #include "app/uninstall_places.h"
 #include "discovery/app_lookups.h"
 #include "discovery/candidate_list.h"
+#include "discovery/folder_entry_text.h"
 #include "install/install_path.h"
 #include "platform/app_dialog.h"
 #include "platform/app_process.h"
@@ -53,7 +54,7 @@ bool ChooseFolder(const CommandLine& line) {
   for (const discovery::FolderCandidate& candidate : discovery::CandidateList) {
     if (candidate.path[0] == '\0') break;
     char text[discovery::kPathBufferSize];
-    if (!FolderEntryText(candidate, text)) continue;
+    if (!discovery::FolderEntryText(candidate, text)) continue;
     static_assert(sizeof text == sizeof install::InstallPath);
     std::memcpy(install::InstallPath, text, sizeof text);
     return true;

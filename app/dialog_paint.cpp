@@ -13,10 +13,8 @@ void PaintDialog() {
   if (!Surface) return;
   Surface->BeginPaintCycle();
   Surface->PaintSkin();
-  const skin::SkinBitmap* background = skin::TheSkinContext.background;
-  const int width = background && background->width > 0 ? background->width : 500;
-  const int height = background && background->height > 0 ? background->height : 292;
-  const WindowLayout layout = ComputeLayout(width, height);
+  const ClientSize size = WindowClientSize();
+  const WindowLayout layout = ComputeLayout(size.width, size.height);
   if (!Installed) {
     Surface->DrawLabel(layout.prompt.x, layout.prompt.y, kPrompt);
   } else {

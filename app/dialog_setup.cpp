@@ -8,10 +8,12 @@
 #include "app/installer_dialog.h"
 #include "app/installer_state.h"
 #include "app/maker_url.h"
+#include "app/notify_ids.h"
 #include "app/window_layout.h"
 #include "app/window_texts.h"
 #include "discovery/app_lookups.h"
 #include "discovery/candidate_list.h"
+#include "discovery/folder_entry_text.h"
 #include "discovery/work_path.h"
 #include "platform/user.h"
 #include "resources/app_resource_ids.h"
@@ -29,13 +31,6 @@ namespace {
 
 constexpr plat::Colour kStatusTextWhite = 0xFFFFFF;
 
-// Notify ids of the controls.
-constexpr int kExitNotify = 2;
-constexpr int kBeginNotify = 219;
-constexpr int kWebLinkNotify = 1029;
-constexpr int kPictureNotify = 1;
-constexpr int kComponentNotify = 2000;
-
 // The check box: label 20 pixels right of the frame, none up (each half
 // biased by 0x8000); a negative maximum chooses toggle mode. Both offsets
 // travel in one number so that every control of the table is created from
@@ -51,26 +46,26 @@ void CreateControls(const WindowLayout& layout) {
   Controls[kExitButton] = new skin::SkinButton(context, {.position = At(layout.exitLeft, layout.buttonsTop),
                                                          .normalId = IDB_EXIT_BUTTON,
                                                          .pressedId = IDB_EXIT_BUTTON,
-                                                         .notifyId = kExitNotify,
+                                                         .notifyId = kNotifyExit,
                                                          .statusText = "Click to exit"});
   Controls[kBeginButton] = new skin::SkinButton(context, {.position = At(layout.beginLeft, layout.buttonsTop),
                                                           .normalId = IDB_BEGIN_BUTTON,
                                                           .pressedId = IDB_BEGIN_BUTTON,
-                                                          .notifyId = kBeginNotify,
+                                                          .notifyId = kNotifyBegin,
                                                           .statusText = "Click to begin the installation"});
   auto* finish = new skin::SkinButton(context, {.position = At(layout.finishLeft, layout.buttonsTop),
                                                 .normalId = IDB_FINISH_BUTTON,
                                                 .pressedId = IDB_FINISH_BUTTON,
-                                                .notifyId = kExitNotify,
+                                                .notifyId = kNotifyExit,
                                                 .statusText = "Click to finish the installation"});
   Controls[kFinishButton] = finish;
   finish->SetEnabled(false);
   Controls[kWebLink] =
-      new skin::SkinLink(context, layout.webLink, kMakerUrl, kWebLinkNotify, "Visit Quillmar Plugins Home Page");
+      new skin::SkinLink(context, layout.webLink, kMakerUrl, kNotifyWebLink, "Visit Quillmar Plugins Home Page");
   auto* picture = new skin::SkinButton(context, {.position = At(layout.picture.x, layout.picture.y),
                                                  .normalId = IDB_PICTURE,
                                                  .pressedId = IDB_PICTURE,
-                                                 .notifyId = kPictureNotify,
+                                                 .notifyId = kNotifyPicture,
                                                  .statusText = ""});
   Controls[kPicture] = picture;
   picture->directDraw = true;
@@ -84,7 +79,7 @@ void CreateControls(const WindowLayout& layout) {
                                                           .minimum = 0,
                                                           .maximum = kCheckBoxMaximum,
                                                           .statusText = "Select to install Stonecarve filter",
-                                                          .notifyId = kComponentNotify,
+                                                          .notifyId = kNotifyComponent,
                                                           .flags = 0,
                                                           .componentName = kComponentNames[0]});
   Components[0] = stonecarve;
@@ -98,7 +93,7 @@ int FillFolderList(plat::HWND dialog) {
   for (const discovery::FolderCandidate& candidate : discovery::CandidateList) {
     if (candidate.path[0] == '\0') break;
     // A folder whose full text would not fit the path buffer is not offered.
-    if (!FolderEntryText(candidate, discovery::WorkPath)) continue;
+    if (!discovery::FolderEntryText(candidate, discovery::WorkPath)) continue;
     plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_ADDSTRING, 0,
                               reinterpret_cast<plat::LPARAM>(discovery::WorkPath));
     ++count;
@@ -107,16 +102,23 @@ int FillFolderList(plat::HWND dialog) {
   return count;
 }
 
-void PlaceWindow(plat::HWND dialog, const WindowLayout& layout, int width, int height) {
+void PlaceWindow(plat::HWND dialog, const WindowLayout& layout, ClientSize size) {
   plat::MoveWindow(plat::GetDlgItem(dialog, IDC_FOLDER_LIST), layout.folderList, plat::kTrue);
   plat::Rect window{};
   plat::Rect client{};
   plat::GetWindowRect(dialog, &window);
   plat::GetClientRect(dialog, &client);
-  plat::MoveWindow(dialog, CentredWindowPlacement(window, client, width, height), plat::kTrue);
+  plat::MoveWindow(dialog, CentredWindowPlacement(window, client, size.width, size.height), plat::kTrue);
 }
 
 }  // namespace
+
+ClientSize WindowClientSize() {
+  // Without a background there is nothing to measure; the window then
+  // takes the size the background is drawn for.
+  const skin::SkinBitmap* background = skin::TheSkinContext.background;
+  return background ? ClientSizeFor(background->width, background->height) : kFallbackClientSize;
+}
 
 void SetUpDialog(plat::HWND dialog) {
   skin::SkinContext& context = skin::TheSkinContext;
@@ -127,11 +129,8 @@ void SetUpDialog(plat::HWND dialog) {
   Surface->Attach(dialog, IDB_BACKGROUND, IDC_HAND, &provisionalStatus);
   skin::StatusTextColour = kStatusTextWhite;
 
-  // Without a background there is nothing to measure; the layout then
-  // follows the background's intended size.
-  const int width = context.background && context.background->width > 0 ? context.background->width : 500;
-  const int height = context.background && context.background->height > 0 ? context.background->height : 292;
-  const WindowLayout layout = ComputeLayout(width, height);
+  const ClientSize size = WindowClientSize();
+  const WindowLayout layout = ComputeLayout(size.width, size.height);
   context.statusRect = layout.statusRect;
 
   for (auto& control : Controls) control = nullptr;
@@ -158,7 +157,7 @@ void SetUpDialog(plat::HWND dialog) {
   context.currentDC = nullptr;
 
   plat::SetWindowTextA(dialog, kWindowTitle);
-  PlaceWindow(dialog, layout, width, height);
+  PlaceWindow(dialog, layout, size);
 }
 
 }  // namespace app

@@ -1,20 +1,11 @@
 #include "app/folder_entries.h"
 
-#include <cstring>
-
 #include "app/install_log.h"
-#include "app/window_texts.h"
+#include "discovery/candidate_list.h"
+#include "discovery/folder_entry_text.h"
+#include "discovery/path_buffer.h"
 
 namespace app {
-
-bool FolderEntryText(const discovery::FolderCandidate& candidate, char (&text)[discovery::kPathBufferSize]) {
-  const std::size_t pathLength = std::strlen(candidate.path);
-  const std::size_t suffixLength = candidate.makerSubfolder ? std::strlen(kMakerSubfolder) : 0;
-  if (pathLength + suffixLength >= sizeof text) return false;
-  std::memcpy(text, candidate.path, pathLength + 1);
-  if (suffixLength) std::memcpy(text + pathLength, kMakerSubfolder, suffixLength + 1);
-  return true;
-}
 
 void LogFolderEntries() {
   if (!LogOpen()) return;
@@ -22,7 +13,7 @@ void LogFolderEntries() {
   for (const discovery::FolderCandidate& candidate : discovery::CandidateList) {
     if (candidate.path[0] == '\0') break;
     char text[discovery::kPathBufferSize];
-    if (!FolderEntryText(candidate, text)) continue;
+    if (!discovery::FolderEntryText(candidate, text)) continue;
     Log("folder found: %s", text);
     ++count;
   }

@@ -2,6 +2,7 @@
 // recount and the browse flow.
 #include "app/installer_dialog.h"
 #include "app/installer_state.h"
+#include "app/notify_ids.h"
 #include "discovery/path_text.h"
 #include "discovery/work_path.h"
 #include "platform/app_shell.h"
@@ -14,13 +15,6 @@
 
 namespace app {
 namespace {
-
-enum NotifyId : plat::WPARAM {
-  kNotifyExit = 2,  // exit and finish buttons
-  kNotifyBegin = 219,
-  kNotifyWebLink = 1029,
-  kNotifyComponent = 2000,
-};
 
 int SelectedComponentsSum() {
   int sum = 0;

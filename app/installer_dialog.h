@@ -1,6 +1,7 @@
 // The installer window's dialog procedure and the parts it routes to.
 #pragma once
 
+#include "app/window_layout.h"
 #include "platform/app_dialog.h"
 
 namespace app {
@@ -11,6 +12,8 @@ plat::INT_PTR InstallerDialogProc(plat::HWND dialog, plat::UINT message, plat::W
 
 // WM_INITDIALOG: surface, controls, discovery, folder list, size and place.
 void SetUpDialog(plat::HWND dialog);
+// The client size the window is laid out for: the background's.
+ClientSize WindowClientSize();
 // WM_PAINT: skin, then the prompt or the three finished lines.
 void PaintDialog();
 

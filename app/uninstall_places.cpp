@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "discovery/maker_folder.h"
 #include "platform/app_shell.h"
 
 namespace app {
@@ -21,8 +22,8 @@ bool FindUninstallPlaces(UninstallPlaces* places) {
     return false;
   }
   const char* separator = programFiles[std::strlen(programFiles) - 1] == '\\' ? "" : "\\";
-  return Fits(std::snprintf(places->makerFolder, sizeof places->makerFolder, "%s%sQuillmar\\", programFiles,
-                            separator),
+  return Fits(std::snprintf(places->makerFolder, sizeof places->makerFolder, "%s%s%s", programFiles, separator,
+                            discovery::kMakerFolder),
               sizeof places->makerFolder) &&
          Fits(std::snprintf(places->programFolder, sizeof places->programFolder, "%sPlugins Setup\\",
                             places->makerFolder),

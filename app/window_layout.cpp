@@ -25,6 +25,11 @@ WindowLayout ComputeLayout(int width, int height) {
   return layout;
 }
 
+ClientSize ClientSizeFor(int backgroundWidth, int backgroundHeight) {
+  return {backgroundWidth > 0 ? backgroundWidth : kFallbackClientSize.width,
+          backgroundHeight > 0 ? backgroundHeight : kFallbackClientSize.height};
+}
+
 plat::Placement CentredWindowPlacement(const plat::Rect& window, const plat::Rect& client, int width, int height) {
   const int clientWidth = client.right - client.left;
   const int clientHeight = client.bottom - client.top;

@@ -1,5 +1,7 @@
 // Where everything of the installer window goes, computed from the size of
-// the background bitmap (W x H). All positions are client pixels.
+// the background bitmap (W x H). All positions are client pixels. Free of
+// the platform, so that the build's window-facts tool runs the same
+// arithmetic on the host for the end-to-end scripts.
 #pragma once
 
 #include "platform/gdi_types.h"
@@ -24,6 +26,19 @@ struct WindowLayout {
 };
 
 WindowLayout ComputeLayout(int width, int height);
+
+struct ClientSize {
+  int width;
+  int height;
+};
+
+// The size the background is drawn for, and the client size when there is
+// no background to measure.
+inline constexpr ClientSize kFallbackClientSize{500, 292};
+
+// The window's client size: the background bitmap's, where it has one
+// (a width or height of 0 or less means none).
+ClientSize ClientSizeFor(int backgroundWidth, int backgroundHeight);
 
 // The window placement that gives a client area of exactly width x height
 // and keeps the window's centre in place, from the window's and the client

@@ -6,7 +6,6 @@ namespace app {
 inline constexpr char kWindowTitle[] = "Quillmar Plugins : Installation";
 inline constexpr char kPrompt[] = "Select folder where setup will install files:";
 inline constexpr char kBrowseEntry[] = "******** BROWSE ********";
-inline constexpr char kMakerSubfolder[] = "Quillmar\\";
 inline constexpr char kPickerTitle[] = "Please Select Your Plug-Ins Folder";
 
 // The finished state's three lines: completion, or failure when the

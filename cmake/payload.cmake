@@ -37,30 +37,12 @@ if(NOT PAYLOAD_CHECK MATCHES "^(ERROR|WARN)$")
   message(FATAL_ERROR "PAYLOAD_CHECK must be ERROR or WARN, not \"${PAYLOAD_CHECK}\"")
 endif()
 
-# The payload check program, built once per configuration for the build
-# machine (a nested build of this project's host tools in host-tools/), and a
-# target that brings it up to date before any payload is generated.
+include(${CMAKE_CURRENT_LIST_DIR}/host_tools.cmake)
+
+# The payload check program, built for the build machine (payload_check_host_tool
+# brings it up to date before any payload is generated).
 function(_installer_payload_check_tool out)
-  get_property(_tool GLOBAL PROPERTY INSTALLER_PAYLOAD_CHECK_TOOL)
-  if(NOT _tool)
-    set(_dir ${CMAKE_BINARY_DIR}/host-tools)
-    execute_process(COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${_dir} -G ${CMAKE_GENERATOR}
-                            -DINSTALLER_HOST_TOOLS=ON -DCMAKE_BUILD_TYPE=Release
-                    RESULT_VARIABLE _status OUTPUT_VARIABLE _log ERROR_VARIABLE _log)
-    if(_status EQUAL 0)
-      execute_process(COMMAND ${CMAKE_COMMAND} --build ${_dir} --target payload-check
-                      RESULT_VARIABLE _status OUTPUT_VARIABLE _log ERROR_VARIABLE _log)
-    endif()
-    if(NOT _status EQUAL 0)
-      message(FATAL_ERROR "building the payload check for the build machine failed:\n${_log}")
-    endif()
-    set(_tool ${_dir}/tools/payload-check/payload-check)
-    set_property(GLOBAL PROPERTY INSTALLER_PAYLOAD_CHECK_TOOL ${_tool})
-    add_custom_target(payload_check_tool
-                      COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS
-                              ${CMAKE_COMMAND} --build ${_dir} --target payload-check
-                      COMMENT "Payload check for the build machine" VERBATIM)
-  endif()
+  installer_host_tool(payload-check _tool)
   set(${out} ${_tool} PARENT_SCOPE)
 endfunction()
 
@@ -112,7 +94,7 @@ function(installer_add_payload)
     COMMENT "Payload of ${ARG_TARGET} from ${ARG_DIR}"
     VERBATIM)
 
-  add_dependencies(${ARG_TARGET} payload_check_tool)
+  add_dependencies(${ARG_TARGET} payload_check_host_tool)
 
   if(WIN32)
     if(ARG_INCLUDED_BY)

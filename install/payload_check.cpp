@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "discovery/maker_folder.h"
 #include "install/resource_decision.h"
 #include "platform/resources.h"
 
@@ -28,6 +29,10 @@ std::string FoldCase(std::string name) {
 }
 
 }  // namespace
+
+std::string TypicalInstallFolder() {
+  return std::string("C:\\Program Files\\Plug-ins\\") + discovery::kMakerFolder;
+}
 
 std::vector<PayloadFinding> CheckPayload(plat::HMODULE module) {
   std::vector<Decided> decided;

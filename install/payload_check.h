@@ -15,7 +15,7 @@ namespace install {
 // The install folder that path lengths are checked against when none is
 // given: a plug-in folder with the maker's subfolder, as the installer
 // offers them.
-inline constexpr const char* kTypicalInstallFolder = "C:\\Program Files\\Plug-ins\\Quillmar\\";
+std::string TypicalInstallFolder();
 
 struct PayloadFinding {
   std::string resource;  // the resource's name as stored; empty for the payload as a whole

@@ -4,7 +4,7 @@
 #   installer_e2e.sh CASE INSTALLER DRIVER [more, by case]
 # Cases:
 #   folder_list      the demo machine's folders in order, BROWSE last, entry 0
-#                    selected, client area 500 x 292 centred; no editor: BROWSE only
+#                    selected, client area the background's size, centred; no editor: BROWSE only
 #   install PAYLOAD_DIR SCREENSHOTS_DIR
 #                    install into the first folder (its maker folder missing):
 #                    payload files byte for byte, presets under both roots
@@ -52,14 +52,6 @@ screenshot_tool=$here/installer_screenshot.py
 
 trap e2e_cleanup EXIT
 e2e_prefix "$session" || exit 1
-
-# Client coordinates of the window's controls.
-BEGIN_X=400 BEGIN_Y=280         # begin button (375..435, 271..290)
-EXIT_X=465 EXIT_Y=280           # exit button (437..495), finish button (435..495)
-CHECK_X=296 CHECK_Y=106         # check box frame (290..303, 100..113)
-LINK_X=310 LINK_Y=25            # web link, from (300, 20)
-BEGIN_AREA="375 271 436 291"    # the begin button's rectangle, one pixel larger than its bitmap
-CHECK_AREA="290 100 304 114"    # the check box's frame, edges included
 
 first_folder_host() {  # the demo's first folder, as the installer lists it, on the host
   echo "$WINEPREFIX/drive_c/Program Files/Adobe/Adobe Photoshop CS2/Plug-Ins/Quillmar"
@@ -122,18 +114,18 @@ folder_list)
   e2e_machine "$machines/demo" || exit 1
   e2e_place "$installer" "$driver"
   start_and_find || exit 1
-  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST" client visible 1034)
+  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST" client visible "$FOCUS_SINK_ID")
   { iconv -f WINDOWS-1252 -t UTF-8 "$machines/demo/expected.txt" | tr -d '\r' | grep -v '^$'
     echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
   grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
   check "demo: the fixture's folders in order, BROWSE last" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
   check "demo: entry 0 selected" grep -qx 'selected 0' <<<"$out"
-  check "client area 500 x 292" grep -qx 'client 500 x 292' <<<"$out"
-  check "the focus button 1034 is hidden" grep -qx 'visible 1034 0' <<<"$out"
+  check "client area $CLIENT_WIDTH x $CLIENT_HEIGHT" grep -qx "client $CLIENT_WIDTH x $CLIENT_HEIGHT" <<<"$out"
+  check "the focus button $FOCUS_SINK_ID is hidden" grep -qx "visible $FOCUS_SINK_ID 0" <<<"$out"
   # The window stays where the system centred it on the 1024 x 768 display.
   read -r _ _ cx cy _ <<<"$(grep '^client origin' <<<"$out")"
-  check "window centred (within one pixel)" test $((2 * cx + 500 - 1024)) -ge -2 -a $((2 * cx + 500 - 1024)) -le 2 \
-    -a $((2 * cy + 292 - 768)) -ge -2 -a $((2 * cy + 292 - 768)) -le 2
+  dx=$((2 * cx + CLIENT_WIDTH - 1024)) dy=$((2 * cy + CLIENT_HEIGHT - 768))
+  check "window centred (within one pixel)" test $dx -ge -2 -a $dx -le 2 -a $dy -ge -2 -a $dy -le 2
   drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
   check_exit "exit button ends with status 0"
 
@@ -178,7 +170,7 @@ install)
     expected=$(tail -c 128 "$payload/PRESETS__BOUQUETS%3ABIN" | od -An -v -tx1 | tr -d ' \n' | tr a-f A-F)
     check "$root: Bouquet16 holds the last 128 bytes" grep -qE "^ +Bouquet16 +REG_BINARY +$expected\$" "$E2E_WORK/values.$root"
   done
-  real_click $EXIT_X $EXIT_Y
+  real_click $FINISH_X $FINISH_Y
   check_exit "finish ends with status 0"
 
   # IDOK in the finished state ends the program as finish does.
@@ -218,7 +210,7 @@ no_folder)
   drive find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle
   capture "$E2E_WORK/after.bmp"
   check "begin changed nothing on the screen" python3 "$screenshot_tool" same-area "$E2E_WORK/after.bmp" \
-    "$E2E_WORK/before.bmp" 0 0 500 292
+    "$E2E_WORK/before.bmp" 0 0 "$CLIENT_WIDTH" "$CLIENT_HEIGHT"
   check "no folder was created" test ! -e "$plugins"
   out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST" visible "$E2E_FOLDER_LIST")
   check "still ready: entry 0 selected" grep -qx 'selected 0' <<<"$out"
@@ -250,14 +242,14 @@ held_file)
     python3 "$screenshot_tool" compare "$E2E_WORK/finished.bmp" "$references/finished.png" finished
   check "the old file is intact" test "$(cat "$target/Quillmar++.8bf")" = "the old plug-in"
   check "no temporary file left" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
-  drive find "$E2E_TITLE" click $EXIT_X $EXIT_Y
+  drive find "$E2E_TITLE" click $FINISH_X $FINISH_Y
   check_exit "finish ends with status 0"
   # The texts drawn, from the trace the twin wrote as it ended.
   texts=$(tr -d '\r' <"$E2E_WORK/trace.txt" 2>/dev/null | sed -n 's/^TextOutA(0x[0-9a-f]*, //p')
-  check "the failure text was drawn, line by line" test "$(grep -E '^274, ' <<<"$texts" | sort -u)" = \
-'274, 100, "   Installation failed. Some", 28)
-274, 116, "files could not be written", 26)
-274, 132, "to the selected folder.", 23)'
+  check "the failure text was drawn, line by line" test "$(grep -E "^$FINISHED_X, " <<<"$texts" | sort -u)" = \
+"$FINISHED_X, $FINISHED_Y1, \"   Installation failed. Some\", 28)
+$FINISHED_X, $FINISHED_Y2, \"files could not be written\", 26)
+$FINISHED_X, $FINISHED_Y3, \"to the selected folder.\", 23)"
   check "the completion text was never drawn" test -z "$(grep 'Installation completed' <<<"$texts")"
   ;;
 
@@ -363,7 +355,7 @@ drag_out)
     "$E2E_WORK/box-released.bmp" "$E2E_WORK/before.bmp" $BEGIN_AREA
   real_click $BEGIN_X $BEGIN_Y settle
   check "a real click on begin then installs" test -f "$(first_folder_host)/Quillmar++.8bf"
-  real_click $EXIT_X $EXIT_Y
+  real_click $FINISH_X $FINISH_Y
   check_exit "finish ends with status 0"
   ;;
 
@@ -388,7 +380,7 @@ japanese)
   check "Quillmar++.8bf byte for byte in C:\\ツール\\表\\Quillmar" cmp "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
   check "Stonecarve.8bf byte for byte" cmp "$payload/STONECARVE.8BF" "$target/Stonecarve.8bf"
   check "nothing written beside the folder" test "$(ls -A "$WINEPREFIX/drive_c/ツール/表")" = Quillmar
-  real_click $EXIT_X $EXIT_Y
+  real_click $FINISH_X $FINISH_Y
   check_exit "finish ends with status 0"
   ;;
 

@@ -2,6 +2,8 @@
 # Shared by the installer's end-to-end tests and the demo (sourced): a fresh
 # copy of the Wine session's template prefix, a machine fixture in it, the
 # installer and the ui-driver beside each other in a folder of drive C:.
+# E2E_WINDOW_FACTS names the build's window_facts.sh, whose variables
+# (BEGIN_X, CHECK_AREA, CLIENT_WIDTH, ...) say where the window's parts are.
 #
 #   e2e_prefix SESSION_DIR       makes the prefix copy and a display of its own
 #                                ($E2E_WORK, $WINEPREFIX, $DISPLAY)
@@ -24,8 +26,13 @@ set -uo pipefail
 
 E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$E2E_HERE/../../tools/wine/lib.sh"
-E2E_TITLE="Quillmar Plugins : Installation"
-E2E_FOLDER_LIST=1033
+# The window's title, control ids, click points and layout, as the build
+# computed them (window_facts.sh, written by tools/window-facts; ctest names
+# it in E2E_WINDOW_FACTS).
+# shellcheck source=/dev/null
+source "${E2E_WINDOW_FACTS:?must name window_facts.sh of the build}" || exit 1
+E2E_TITLE=$WINDOW_TITLE
+E2E_FOLDER_LIST=$FOLDER_LIST_ID
 
 failures=0
 fail() {

@@ -2,7 +2,8 @@
 """Screenshots of the installer window: 24-bit BMP captures (ui-driver) to
 PNG, and comparison with a reviewed baseline PNG of the artwork, outside the
 rectangles where text is drawn (the texts themselves are checked through
-the call trace). Image sizes are compared before any pixel.
+the call trace; where they go comes from the build's window_facts.sh, named
+by E2E_WINDOW_FACTS). Image sizes are compared before any pixel.
 
   installer_screenshot.py png CAPTURE.bmp OUT.png
   installer_screenshot.py compare CAPTURE.bmp REFERENCE.png STATE [--diff OUT.png]
@@ -11,27 +12,47 @@ the call trace). Image sizes are compared before any pixel.
   installer_screenshot.py differs IMAGE OTHER LEFT TOP RIGHT BOTTOM
       whether two images (BMP or PNG) agree in that rectangle, or not.
 """
+import os
 import struct
 import sys
 import zlib
 
-# Text rectangles (left, top, right, bottom; right and bottom exclusive) of
-# each state, in client pixels, with room for a font that is wider or
-# higher than the one used here.
-TEXT_AREAS = {
-    "common": [
-        (300, 16, 500, 40),    # the web link
-        (16, 268, 360, 293),   # the status line
-    ],
-    "ready": [
-        (16, 196, 500, 226),   # the prompt
-        (10, 226, 490, 258),   # the folder list (a system control)
-        (300, 94, 500, 120),   # the check box's label
-    ],
-    "finished": [
-        (270, 94, 500, 156),   # the three finished lines
-    ],
-}
+def window_facts():
+    """The window's layout as the build computed it: the KEY=VALUE lines of
+    window_facts.sh (tools/window-facts), named by E2E_WINDOW_FACTS."""
+    path = os.environ.get("E2E_WINDOW_FACTS")
+    if not path:
+        raise SystemExit("E2E_WINDOW_FACTS must name the build's window_facts.sh")
+    facts = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            key, sep, value = line.rstrip("\n").partition("=")
+            if sep and not key.startswith("#"):
+                facts[key] = value.strip("'")
+    return facts
+
+
+def text_areas(state):
+    """The text rectangles (left, top, right, bottom; right and bottom
+    exclusive) of a state, in client pixels, around where the layout puts
+    each text, with room for a font that is wider or higher than the one
+    used here."""
+    f = {key: int(value) for key, value in window_facts().items() if value.lstrip("-").isdigit()}
+    width = f["CLIENT_WIDTH"]
+    common = [
+        (f["LINK_LEFT"], f["LINK_TOP"] - 4, width, f["LINK_TOP"] + 20),  # the web link
+        (f["STATUS_LEFT"] - 4, f["STATUS_TOP"] - 5, f["STATUS_RIGHT"] + 5, f["STATUS_BOTTOM"]),  # the status line
+    ]
+    if state == "ready":
+        return common + [
+            (f["PROMPT_X"] - 4, f["PROMPT_Y"] - 10, width, f["PROMPT_Y"] + 20),  # the prompt
+            # the folder list (a system control)
+            (f["FOLDER_LIST_LEFT"] - 6, f["FOLDER_LIST_TOP"] - 6,
+             f["FOLDER_LIST_LEFT"] + f["FOLDER_LIST_WIDTH"] + 5, f["FOLDER_LIST_TOP"] + 26),
+            (f["CHECK_LEFT"] + 10, f["CHECK_TOP"] - 6, width, f["CHECK_TOP"] + 20),  # the check box's label
+        ]
+    # the three finished lines
+    return common + [(f["FINISHED_X"] - 4, f["FINISHED_Y1"] - 6, width, f["FINISHED_Y3"] + 24)]
 
 
 def read_bmp(path):
@@ -188,7 +209,7 @@ def compare(capture, reference, state, diff_path=None):
     if (cw, ch) != (rw, rh):
         print(f"size differs: capture {cw} x {ch}, reference {rw} x {rh}")
         return 1
-    areas = TEXT_AREAS["common"] + TEXT_AREAS[state]
+    areas = text_areas(state)
     differing = []
     diff_rows = []
     for y in range(ch):

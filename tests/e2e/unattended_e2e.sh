@@ -237,8 +237,9 @@ window_log)
   e2e_place "$installer" "$driver"
   wine 'C:\Setup\installer.exe' "/LOG=$LOG" &
   pid=$!
-  # The begin button, then the finish button, at their client coordinates.
-  e2e_driver find "$E2E_TITLE" click 400 280 settle click 465 280 >/dev/null || fail "the window was not driven"
+  # The begin button, then the finish button.
+  e2e_driver find "$E2E_TITLE" click "$BEGIN_X" "$BEGIN_Y" settle click "$FINISH_X" "$FINISH_Y" >/dev/null ||
+    fail "the window was not driven"
   wait $pid
   check "the window ends with status 0" test $? = 0
   check "the payload is installed" payload_present "$(host "$FIRST")"

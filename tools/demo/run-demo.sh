@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The installer on the demo machine (tests/fixtures/machines/demo):
 #   tools/demo/run-demo.sh [BUILD_DIR] [OUT_DIR]
-# Builds the installer with its default payload and the ui-driver (Windows
-# flavour, BUILD_DIR, default out/win64), makes a fresh Wine prefix with the
-# demo machine in it, and then:
+# Builds the installer with its default payload, the ui-driver and the
+# window's facts (Windows flavour, BUILD_DIR, default out/win64), makes a
+# fresh Wine prefix with the demo machine in it, and then:
 # - with a display (DISPLAY set and reachable): runs the installer there for
 #   the user, and afterwards shows what was installed;
 # - without one: runs it on a virtual display (Xvfb), drives one complete
@@ -19,12 +19,14 @@ out=$(cd "$out" && pwd)
 echo "Building the installer (default payload) and the ui-driver in $build ..."
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" >"$out/configure.log"
-cmake --build "$build" -j"$(nproc)" --target installer ui-driver >"$out/build.log" ||
+cmake --build "$build" -j"$(nproc)" --target installer ui-driver window_facts >"$out/build.log" ||
   { tail -30 "$out/build.log"; exit 1; }
 installer=$build/app/installer.exe
 driver=$build/tools/ui-driver/ui-driver.exe
 machine=$root/tests/fixtures/machines/demo
 
+# The window's title and layout, as the build computed them.
+export E2E_WINDOW_FACTS=$build/tools/window-facts/window_facts.sh
 # shellcheck source=../../tests/e2e/installer_e2e_lib.sh
 source "$root/tests/e2e/installer_e2e_lib.sh"
 
@@ -100,8 +102,8 @@ sed -n 's/^entry \([0-9]*\): /  \1  /p' <<<"$listing"
 echo "  (entry $(sed -n 's/^selected //p' <<<"$listing") selected)"
 
 # The begin button, then the finished state, then the finish button.
-e2e_driver find "$E2E_TITLE" click 400 280 settle capture "$(e2e_win "$out/finished.bmp")" \
-  click 465 280 >/dev/null
+e2e_driver find "$E2E_TITLE" click "$BEGIN_X" "$BEGIN_Y" settle capture "$(e2e_win "$out/finished.bmp")" \
+  click "$FINISH_X" "$FINISH_Y" >/dev/null
 status=0
 wait "$E2E_INSTALLER_PID" || status=$?
 echo

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
 
   // Every component selected, the folder a typical one.
   install::InitSkipList();
-  std::strcpy(install::InstallPath, install::kTypicalInstallFolder);
+  std::strcpy(install::InstallPath, install::TypicalInstallFolder().c_str());
   const std::vector<install::PayloadFinding> findings = install::CheckPayload(plat::GetModuleHandleA(nullptr));
   for (const install::PayloadFinding& finding : findings) {
     if (finding.resource.empty()) {

@@ -75,7 +75,7 @@ bool SetFolder(const char* folder) {
 
 int main(int argc, char** argv) {
   install::InitSkipList();
-  SetFolder(install::kTypicalInstallFolder);
+  SetFolder(install::TypicalInstallFolder().c_str());
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--help" || option == "-h") {

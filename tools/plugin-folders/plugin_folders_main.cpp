@@ -1,7 +1,8 @@
 // Prints the plug-in folders that the installer would offer on this machine,
 // as its folder list shows them (without the browse entry): one per line, in
 // list order, with the maker's subfolder appended where the installation
-// goes into it.
+// goes into it, and without a folder whose full text the list would not
+// take.
 //
 // Windows: plugin-folders            (the real registry and disks)
 // Native:  plugin-folders [--program32] [--reg FILE]... [--drive LETTER=DIR]...
@@ -15,6 +16,8 @@
 
 #include "discovery/app_lookups.h"
 #include "discovery/candidate_list.h"
+#include "discovery/folder_entry_text.h"
+#include "discovery/path_buffer.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -107,7 +110,8 @@ int main(int argc, char** argv) {
   discovery::DiscoverPluginFolders();
   for (const auto& entry : discovery::CandidateList) {
     if (entry.path[0] == '\0') break;
-    std::printf("%s%s\n", entry.path, entry.makerSubfolder ? "Quillmar\\" : "");
+    char text[discovery::kPathBufferSize];
+    if (discovery::FolderEntryText(entry, text)) std::printf("%s\n", text);
   }
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

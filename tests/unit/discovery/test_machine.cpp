@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "discovery/candidate_list.h"
+#include "discovery/folder_entry_text.h"
+#include "discovery/path_buffer.h"
 #include "platform/portable/machine.h"
 
 TestMachine::TestMachine() {
@@ -59,7 +61,11 @@ std::vector<std::string> TestMachine::Listed() {
   std::vector<std::string> listed;
   for (const auto& entry : discovery::CandidateList) {
     if (entry.path[0] == '\0') break;
-    listed.push_back(std::string(entry.path) + (entry.makerSubfolder ? "Quillmar\\" : ""));
+    char text[discovery::kPathBufferSize];
+    // A candidate the list would not offer still shows, marked, so that a
+    // test sees it was found.
+    listed.push_back(discovery::FolderEntryText(entry, text) ? std::string(text)
+                                                             : std::string(entry.path) + " (too long to offer)");
   }
   return listed;
 }
