@@ -31,11 +31,11 @@ void SelectFolderEntry(plat::HWND dialog, int index) {
 // The picked folder, with its trailing backslash, in WorkPath; false for a
 // cancel. A pick whose path can't be obtained, or is empty, counts as one.
 bool PickFolder() {
-  plat::PIDLIST_ABSOLUTE item = plat::SHBrowseForFolderA(&BrowseInfo);
+  plat::PIDLIST_ABSOLUTE item = Picker->Browse(&BrowseInfo);
   if (!item) return false;
   discovery::WorkPath[0] = '\0';
-  const bool gotPath = plat::SHGetPathFromIDListA(item, discovery::WorkPath) && discovery::WorkPath[0] != '\0';
-  plat::ILFree(item);
+  const bool gotPath = Picker->PathOf(item, discovery::WorkPath) && discovery::WorkPath[0] != '\0';
+  Picker->Free(item);
   if (!gotPath) return false;
   // The shell writes at most MAX_PATH characters: a backslash still fits.
   static_assert(plat::MAX_PATH + 1 < sizeof discovery::WorkPath);

@@ -13,6 +13,8 @@ bool BrowsedEntryPresent = false;
 skin::SkinControl* Controls[kControlSlots] = {};
 skin::SkinValueControl* Components[kComponentSlots] = {};
 plat::BROWSEINFOA BrowseInfo = {};
+plat::FolderPicker* Picker = nullptr;
+plat::DocumentOpener* Opener = nullptr;
 
 int BrowseEntryIndex() { return BrowsedEntryPresent ? CandidateCount + 1 : CandidateCount; }
 

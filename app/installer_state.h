@@ -49,4 +49,10 @@ extern skin::SkinValueControl* Components[kComponentSlots];
 // The folder picker's request, filled once at initialisation.
 extern plat::BROWSEINFOA BrowseInfo;
 
+// The shell as the window reaches it: the browse flow's folder picker and
+// the web link's document opener. The window's run gives the shell's own;
+// tests give scripted ones. Not owned.
+extern plat::FolderPicker* Picker;
+extern plat::DocumentOpener* Opener;
+
 }  // namespace app

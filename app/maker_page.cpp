@@ -3,6 +3,7 @@
 // opened by the desktop's own shell where that answers, as the user who is
 // logged on; only where it doesn't is the shell asked directly.
 #include "app/installer_dialog.h"
+#include "app/installer_state.h"
 #include "app/maker_url.h"
 #include "app/web_address.h"
 #include "platform/app_shell.h"
@@ -15,9 +16,9 @@ void OpenMakerPage(plat::HWND dialog) {
 
 void OpenWebPage(plat::HWND dialog, const char* address) {
   if (!IsOpenableWebAddress(address)) return;
-  if (plat::ShellExecuteInDesktopProcess("open", address, plat::SW_SHOWMAXIMIZED)) return;
+  if (Opener->OpenInDesktopProcess("open", address, plat::SW_SHOWMAXIMIZED)) return;
   // Whether a browser opened is not looked at.
-  plat::ShellExecuteA(dialog, "open", address, nullptr, nullptr, plat::SW_SHOWMAXIMIZED);
+  Opener->Open(dialog, "open", address, nullptr, nullptr, plat::SW_SHOWMAXIMIZED);
 }
 
 }  // namespace app

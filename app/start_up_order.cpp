@@ -2,6 +2,7 @@
 // restricted to the system folder before anything else can load a DLL, the
 // system is told not to ask for a disk, then the process-wide tables are
 // emptied (candidate list, skip list, bitmap cache).
+#include "app/dll_search_policy.h"
 #include "discovery/candidate_list.h"
 #include "install/skip_list.h"
 #include "platform/app_process.h"
@@ -9,17 +10,9 @@
 
 namespace {
 
-[[maybe_unused]] void RestrictDllLoading() {
-  // Later DLL loads search the system folder only; where the system lacks
-  // that, at least the current folder is taken out of the search.
-  if (!plat::SetDefaultDllDirectories(plat::LOAD_LIBRARY_SEARCH_SYSTEM32)) plat::SetDllDirectoryA("");
-}
-
 struct StartUpOrder {
   StartUpOrder() {
-#ifndef INSTALLER_WITHOUT_DLL_PROTECTION  // the DLL-planting test's control program only
-    RestrictDllLoading();
-#endif
+    app::RestrictDllLoading();
     // Discovery probes folders that registry values name: one on an empty
     // removable drive must fail quietly, never raise a "no disk" box.
     plat::SetErrorMode(plat::SEM_FAILCRITICALERRORS | plat::SEM_NOOPENFILEERRORBOX);

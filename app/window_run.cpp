@@ -5,6 +5,7 @@
 #include "app/installer_dialog.h"
 #include "app/installer_state.h"
 #include "platform/app_dialog.h"
+#include "platform/app_shell.h"
 #include "resources/app_resource_ids.h"
 #include "skin/skin_context.h"
 #include "skin/skin_surface.h"
@@ -13,6 +14,8 @@ namespace app {
 
 int RunInstallerWindow(plat::HINSTANCE instance) {
   Instance = instance;
+  Picker = &plat::ShellFolderPicker();
+  Opener = &plat::ShellDocumentOpener();
   Surface = new (std::nothrow) skin::SkinSurface(&skin::TheSkinContext, instance);
 
   // Without a surface the window could draw nothing: that counts as a

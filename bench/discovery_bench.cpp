@@ -11,7 +11,7 @@
 #include "discovery/app_lookups.h"
 #include "discovery/candidate_list.h"
 #include "platform/portable/machine.h"
-#include "platform/testing.h"
+#include "platform/testing/machine_setup.h"
 
 namespace {
 

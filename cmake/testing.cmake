@@ -9,7 +9,21 @@ if(BUILD_TESTING)
   if(WIN32)
     set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    # Cross-compiled from its sources: Debian's googletest package puts them
+    # in /usr/src/googletest; elsewhere name the folder with
+    # -DGOOGLETEST_SOURCE_DIR=... (the one holding googletest/ and googlemock/).
+    find_path(GOOGLETEST_SOURCE_DIR
+              NAMES googletest/include/gtest/gtest.h googlemock/include/gmock/gmock.h
+              PATHS /usr/src/googletest /usr/local/src/googletest /opt/googletest
+              NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+              DOC "GoogleTest's source folder, built for the Windows test programs")
+    if(NOT GOOGLETEST_SOURCE_DIR OR NOT EXISTS ${GOOGLETEST_SOURCE_DIR}/CMakeLists.txt)
+      message(FATAL_ERROR "GoogleTest's sources were not found (looked in /usr/src/googletest, "
+                          "/usr/local/src/googletest, /opt/googletest): install Debian's googletest "
+                          "package (scripts/setup.sh does) or set GOOGLETEST_SOURCE_DIR to the folder "
+                          "that holds googletest/ and googlemock/.")
+    endif()
+    add_subdirectory(${GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
     set(INSTALLER_GTEST_MAIN gtest_main)
     set(INSTALLER_GMOCK gmock)
 

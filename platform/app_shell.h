@@ -56,6 +56,40 @@ HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const ch
 // desktop shell, or one without that automation).
 BOOL ShellExecuteInDesktopProcess(const char* verb, const char* file, int showCommand);
 
+// The folder picker as the installer window asks it: three steps, each a
+// shell call in the program (ShellFolderPicker), answered by a script in
+// tests (platform/testing/scripted_shell.h).
+class FolderPicker {
+ public:
+  // SHBrowseForFolderA: the picked folder's item list, or null for a cancel.
+  virtual PIDLIST_ABSOLUTE Browse(BROWSEINFOA* browseInfo) = 0;
+  // SHGetPathFromIDListA: the item's path (MAX_PATH characters at most).
+  virtual BOOL PathOf(PIDLIST_ABSOLUTE item, char* path) = 0;
+  // ILFree.
+  virtual void Free(PIDLIST_ABSOLUTE item) = 0;
+
+ protected:
+  ~FolderPicker() = default;
+};
+
+// The shell's own picker: the three calls above.
+FolderPicker& ShellFolderPicker();
+
+// Opening a document (a web page) with the shell, by either route above:
+// ShellExecuteInDesktopProcess and ShellExecuteA in the program
+// (ShellDocumentOpener), answered by a script in tests.
+class DocumentOpener {
+ public:
+  virtual BOOL OpenInDesktopProcess(const char* verb, const char* file, int showCommand) = 0;
+  virtual HINSTANCE Open(HWND owner, const char* verb, const char* file, const char* parameters,
+                         const char* directory, int showCommand) = 0;
+
+ protected:
+  ~DocumentOpener() = default;
+};
+
+DocumentOpener& ShellDocumentOpener();
+
 #ifndef CSIDL_PROGRAM_FILES
 inline constexpr int CSIDL_PROGRAM_FILES = 0x0026;
 #endif

@@ -1,6 +1,7 @@
-// Call trace of the win32 backend. Test builds (PLATFORM_TRACE) record the
-// name and arguments of every call the seam forwards, so tests can check call
-// order and traffic; the product records nothing.
+// Call trace of the seam. Between Start and Stop every call the seam
+// forwards is recorded with its arguments, so tests can check call order and
+// traffic. Nothing starts it in the product, which then records nothing: one
+// test of a flag per call.
 #pragma once
 
 #include <string>
@@ -13,7 +14,5 @@ void Start();
 // Stops recording and returns what was recorded, one line per call:
 // "Name(arg, arg, ...)" with texts in double quotes and numbers in decimal.
 std::vector<std::string> Stop();
-// True when this build records calls at all.
-bool Available();
 
 }  // namespace plat::trace

@@ -13,9 +13,6 @@
 #include "platform/app_shell.h"
 #include "platform/trace_record.h"
 #include "platform/win32/system_library.h"
-#ifdef PLATFORM_TRACE
-#include "platform/win32/app_shell_script.h"
-#endif
 
 namespace plat {
 namespace {
@@ -125,9 +122,6 @@ bool DesktopShellDispatch(IShellDispatch2** result) {
 
 BOOL ShellExecuteInDesktopProcess(const char* verb, const char* file, int showCommand) {
   PLAT_TRACE("ShellExecuteInDesktopProcess", .Text(verb).Text(file).Number(showCommand));
-#ifdef PLATFORM_TRACE
-  if (const auto& script = win32::TheShellExecuteScript(); script.active) return script.desktopAnswers;
-#endif
   EnterComApartment();
   const Automation automation;
   if (!automation.allocString || !automation.freeString) return kFalse;

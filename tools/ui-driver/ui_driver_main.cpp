@@ -30,8 +30,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/testing_program_resources.h"
-#include "platform/testing_remote_window.h"
+#include "platform/testing/program_resources.h"
+#include "platform/testing/remote_window.h"
 
 namespace {
 

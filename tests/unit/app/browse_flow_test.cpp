@@ -11,8 +11,8 @@
 #include "app/installer_state.h"
 #include "platform/app_dialog.h"
 #include "platform/module.h"
-#include "platform/testing.h"
-#include "platform/testing_app_shell.h"
+#include "platform/testing/machine_setup.h"
+#include "platform/testing/scripted_shell.h"
 #include "platform/user.h"
 #include "resources/app_resource_ids.h"
 #include "skin/skin_context.h"
@@ -31,16 +31,17 @@ class BrowseFlowTest : public ::testing::Test {
     ASSERT_TRUE(plat::testing::CreateFolder("C:\\Browsed\\First"));
     ASSERT_TRUE(plat::testing::CreateFolder("C:\\Browsed\\Second"));
     app::Instance = plat::GetModuleHandleA(nullptr);
+    app::Picker = &picker_;
     app::Surface = new skin::SkinSurface(&skin::TheSkinContext, app::Instance);
     dialog_ = plat::CreateDialogParamA(app::Instance, IDD_MAIN_NAME, nullptr, app::InstallerDialogProc, 0);
     ASSERT_NE(dialog_, nullptr);
   }
 
   void TearDown() override {
-    plat::testing::ScriptFolderPicker({});
     if (dialog_) plat::DestroyWindow(dialog_);
     delete app::Surface;
     app::Surface = nullptr;
+    app::Picker = nullptr;
   }
 
   std::vector<std::string> Entries() const {
@@ -62,7 +63,7 @@ class BrowseFlowTest : public ::testing::Test {
   // Selects BROWSE (the last entry) as the user does: the list's
   // selection changes and the dialog hears of it.
   void ChooseBrowse(std::vector<ScriptedPick> answers) {
-    plat::testing::ScriptFolderPicker(std::move(answers));
+    picker_.Script(std::move(answers));
     const auto last = plat::SendDlgItemMessageA(dialog_, IDC_FOLDER_LIST, plat::CB_GETCOUNT, 0, 0) - 1;
     plat::SendDlgItemMessageA(dialog_, IDC_FOLDER_LIST, plat::CB_SETCURSEL, static_cast<plat::WPARAM>(last), 0);
     const plat::WPARAM selChange = static_cast<plat::WPARAM>(IDC_FOLDER_LIST) | (plat::CBN_SELCHANGE << 16);
@@ -70,6 +71,7 @@ class BrowseFlowTest : public ::testing::Test {
                        reinterpret_cast<plat::LPARAM>(plat::GetDlgItem(dialog_, IDC_FOLDER_LIST)));
   }
 
+  plat::testing::ScriptedFolderPicker picker_;
   plat::HWND dialog_ = nullptr;
 };
 
@@ -81,8 +83,8 @@ TEST_F(BrowseFlowTest, EmptyMachineListsBrowseAloneSelected) {
 
 TEST_F(BrowseFlowTest, PickedFolderGoesJustBeforeBrowseWithItsBackslash) {
   ChooseBrowse({{Kind::kPath, "C:\\Browsed\\First"}});
-  EXPECT_EQ(plat::testing::ScriptedPickersShown(), 1);
-  EXPECT_EQ(plat::testing::ScriptedItemListsFreed(), 1);
+  EXPECT_EQ(picker_.shown(), 1);
+  EXPECT_EQ(picker_.freed(), 1);
   EXPECT_EQ(Entries(), (std::vector<std::string>{"C:\\Browsed\\First\\", kBrowse}));
   EXPECT_EQ(Selection(), 0);
   EXPECT_TRUE(app::BrowsedEntryPresent);
@@ -118,7 +120,7 @@ TEST_F(BrowseFlowTest, WhatIsNoFolderSelectsEntryZeroAndKeepsAnEarlierPick) {
     SCOPED_TRACE(c.what);
     ChooseBrowse({{Kind::kPath, "C:\\Browsed\\First"}});
     ChooseBrowse({c.pick});
-    EXPECT_EQ(plat::testing::ScriptedItemListsFreed(), c.freed);
+    EXPECT_EQ(picker_.freed(), c.freed);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"C:\\Browsed\\First\\", kBrowse}));
     EXPECT_EQ(Selection(), 0);
     EXPECT_TRUE(app::BrowsedEntryPresent);
@@ -127,11 +129,11 @@ TEST_F(BrowseFlowTest, WhatIsNoFolderSelectsEntryZeroAndKeepsAnEarlierPick) {
 
 TEST_F(BrowseFlowTest, OtherSelectionsOpenNoPicker) {
   ChooseBrowse({{Kind::kPath, "C:\\Browsed\\First"}});
-  plat::testing::ScriptFolderPicker({{Kind::kPath, "C:\\Browsed\\Second"}});
+  picker_.Script({{Kind::kPath, "C:\\Browsed\\Second"}});
   plat::SendDlgItemMessageA(dialog_, IDC_FOLDER_LIST, plat::CB_SETCURSEL, 0, 0);
   const plat::WPARAM selChange = static_cast<plat::WPARAM>(IDC_FOLDER_LIST) | (plat::CBN_SELCHANGE << 16);
   plat::SendMessageA(dialog_, plat::WM_COMMAND, selChange, 0);
-  EXPECT_EQ(plat::testing::ScriptedPickersShown(), 0);
+  EXPECT_EQ(picker_.shown(), 0);
   EXPECT_EQ(Entries(), (std::vector<std::string>{"C:\\Browsed\\First\\", kBrowse}));
 }
 

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "app/installer_dialog.h"
+#include "app/installer_state.h"
 #include "app/maker_url.h"
 #include "app/web_address.h"
-#include "platform/testing_app_shell.h"
+#include "platform/testing/scripted_shell.h"
 #include "platform/trace.h"
 
 namespace {
@@ -44,7 +45,13 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesAreOpened) {
 
 class MakerPage : public ::testing::Test {
  protected:
-  void TearDown() override { plat::testing::EndShellExecuteScript(); }
+  void TearDown() override { app::Opener = nullptr; }
+
+  // The window's opener is a scripted one whose desktop route answers or not.
+  static void ScriptShell(bool desktopAnswers) {
+    static plat::testing::ScriptedDocumentOpener answering(true), silent(false);
+    app::Opener = desktopAnswers ? &answering : &silent;
+  }
 
   static std::vector<std::string> Open(const char* address) {
     plat::trace::Start();
@@ -58,19 +65,19 @@ class MakerPage : public ::testing::Test {
 };
 
 TEST_F(MakerPage, TheDesktopShellOpensThePageWhenItAnswers) {
-  plat::testing::ScriptShellExecute(true);
+  ScriptShell(true);
   EXPECT_EQ(std::vector<std::string>{DesktopCall(app::kMakerUrl)}, Open(app::kMakerUrl));
 }
 
 TEST_F(MakerPage, OtherwiseTheProgramAsksTheShellItself) {
-  plat::testing::ScriptShellExecute(false);
+  ScriptShell(false);
   const std::vector<std::string> expected = {
       DesktopCall(app::kMakerUrl), std::string("ShellExecuteA(0x0, \"open\", \"") + app::kMakerUrl + "\", NULL, NULL, 3)"};
   EXPECT_EQ(expected, Open(app::kMakerUrl));
 }
 
 TEST_F(MakerPage, AnAddressOfAnotherKindIsNeverHandedToTheShell) {
-  plat::testing::ScriptShellExecute(false);
+  ScriptShell(false);
   EXPECT_TRUE(Open("file:///C:/Windows/System32/calc.exe").empty());
   EXPECT_TRUE(Open("C:\\Windows\\System32\\calc.exe").empty());
 }

@@ -17,8 +17,8 @@
 #include "platform/app_dialog.h"
 #include "platform/gdi.h"
 #include "platform/module.h"
-#include "platform/testing.h"
-#include "platform/testing_app_shell.h"
+#include "platform/testing/machine_setup.h"
+#include "platform/testing/scripted_shell.h"
 #include "platform/trace.h"
 #include "platform/user.h"
 #include "resources/app_resource_ids.h"
@@ -135,11 +135,12 @@ plat::LPARAM At(int x, int y) { return static_cast<plat::LPARAM>((y << 16) | x);
 class WindowTextsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(plat::trace::Available());
     // The whole life of the window is recorded: a drawing context's font
     // may have been chosen long before a text is drawn with it.
     plat::trace::Start();
     app::Instance = plat::GetModuleHandleA(nullptr);
+    app::Picker = &picker_;
+    app::Opener = &opener_;
     app::Surface = new skin::SkinSurface(&skin::TheSkinContext, app::Instance);
     dialog_ = plat::CreateDialogParamA(app::Instance, IDD_MAIN_NAME, nullptr, app::InstallerDialogProc, 0);
     ASSERT_NE(dialog_, nullptr);
@@ -147,10 +148,11 @@ class WindowTextsTest : public ::testing::Test {
 
   void TearDown() override {
     plat::trace::Stop();
-    plat::testing::ScriptFolderPicker({});
     if (dialog_) plat::DestroyWindow(dialog_);
     delete app::Surface;
     app::Surface = nullptr;
+    app::Picker = nullptr;
+    app::Opener = nullptr;
     // Each test starts with the fonts a new process makes.
     for (plat::HFONT* font : {&skin::NormalFont, &skin::UnderlineFont}) {
       if (*font) plat::DeleteObject(*font);
@@ -177,15 +179,18 @@ class WindowTextsTest : public ::testing::Test {
   // Picks the folder through BROWSE, then begins the installation.
   void InstallInto(const char* folder) {
     ASSERT_TRUE(plat::testing::CreateFolder(folder));
-    plat::testing::ScriptFolderPicker({{ScriptedPick::Kind::kPath, folder}});
+    picker_.Script({{ScriptedPick::Kind::kPath, folder}});
     plat::SendDlgItemMessageA(dialog_, IDC_FOLDER_LIST, plat::CB_SETCURSEL, 0, 0);
     const plat::WPARAM selChange = static_cast<plat::WPARAM>(IDC_FOLDER_LIST) | (plat::CBN_SELCHANGE << 16);
     plat::SendMessageA(dialog_, plat::WM_COMMAND, selChange, 0);
-    ASSERT_EQ(plat::testing::ScriptedPickersShown(), 1);
+    ASSERT_EQ(picker_.shown(), 1);
     plat::SendMessageA(dialog_, plat::WM_COMMAND, plat::IDOK, 0);
     ASSERT_TRUE(app::Installed);
   }
 
+  plat::testing::ScriptedFolderPicker picker_;
+  // The link opens no browser: the desktop's shell "answers".
+  plat::testing::ScriptedDocumentOpener opener_{true};
   plat::HWND dialog_ = nullptr;
   std::vector<std::string> trace_;
 };

@@ -6,7 +6,7 @@
 
 #include "platform/file_writing.h"
 #include "platform/handle.h"
-#include "platform/testing.h"
+#include "platform/testing/machine_setup.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;

@@ -21,7 +21,7 @@
 #include "platform/registry.h"
 #include "platform/registry_view.h"
 #include "platform/resources.h"
-#include "platform/testing.h"
+#include "platform/testing/machine_setup.h"
 #include "tests/unit/install/install_test_support.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "platform/registry.h"
 #include "platform/registry_view.h"
 #include "platform/resources.h"
-#include "platform/testing.h"
-#include "platform/testing_held_file.h"
-#include "platform/testing_registry_export.h"
+#include "platform/testing/machine_setup.h"
+#include "platform/testing/held_file.h"
+#include "platform/testing/registry_export.h"
 #include "platform/trace.h"
 #include "tests/unit/install/install_test_support.h"
 
@@ -134,7 +134,6 @@ TEST_F(CompletePayload, PresetValuesReadBackAsTheRegistryEditorExportsThem) {
 }
 
 TEST_F(CompletePayload, SketchPresetsAreTwentyFourWritesInOrderAndNoFile) {
-  ASSERT_TRUE(plat::trace::Available());
   InstallOutcome outcome;
   char name[] = "PRESETS__SKETCHES:BIN";
   const plat::HMODULE program = plat::GetModuleHandleA(nullptr);

@@ -10,7 +10,7 @@
 
 #include "install/install_path.h"
 #include "platform/files.h"
-#include "platform/testing.h"
+#include "platform/testing/machine_setup.h"
 #include "tests/unit/platform/test_drive.h"
 
 #ifndef _WIN32

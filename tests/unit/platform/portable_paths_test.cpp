@@ -12,7 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/portable/machine.h"
-#include "platform/testing.h"
+#include "platform/testing/machine_setup.h"
 #include "platform/trace.h"
 
 namespace {

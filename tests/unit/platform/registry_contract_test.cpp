@@ -11,7 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/registry.h"
-#include "platform/testing.h"
+#include "platform/testing/machine_setup.h"
 #include "tests/unit/platform/test_drive.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/registry.h"
 #include "platform/registry_view.h"
 #include "platform/registry_write.h"
-#include "platform/testing.h"
+#include "platform/testing/machine_setup.h"
 
 namespace {
 

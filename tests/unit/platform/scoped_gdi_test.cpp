@@ -20,7 +20,6 @@ std::string CallName(const std::string& line) { return line.substr(0, line.find(
 std::string Arguments(const std::string& line) { return line.substr(line.find('(')); }
 
 TEST(ScopedGdi, SelectionIsUndoneBeforeTheObjectAndTheContextGo) {
-  ASSERT_TRUE(trace::Available());
   trace::Start();
   {
     WindowDC screen;

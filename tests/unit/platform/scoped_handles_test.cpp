@@ -26,7 +26,6 @@ long CallsOf(const std::vector<std::string>& trace, const std::string& name) {
 }
 
 TEST(ScopedRegistryKey, ClosesOnceWhereTheLastOwnerGoes) {
-  ASSERT_TRUE(trace::Available());
   trace::Start();
   {
     ScopedRegistryKey outer;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
-#include "platform/testing_window.h"
+#include "platform/testing/test_window.h"
 #include "platform/trace.h"
 #include "platform/user.h"
 #include "skin/skin_button.h"

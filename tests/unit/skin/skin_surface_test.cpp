@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
-#include "platform/testing_window.h"
+#include "platform/testing/test_window.h"
 #include "platform/trace.h"
 #include "platform/user.h"
 #include "skin/blitters.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/gdi_types.h"
-#include "platform/testing_window.h"
+#include "platform/testing/test_window.h"
 #include "skin/bitmap_cache.h"
 #include "skin/skin_context.h"
 #include "skin/skin_surface.h"

@@ -1,4 +1,4 @@
-#include "platform/testing_held_file.h"
+#include "platform/testing/held_file.h"
 
 #include "platform/file_writing.h"
 #include "platform/handle.h"

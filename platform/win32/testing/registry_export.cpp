@@ -1,11 +1,11 @@
-#include "platform/testing_registry_export.h"
+#include "platform/testing/registry_export.h"
 
 #include <windows.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "platform/win32/testing_process.h"
+#include "platform/win32/testing/process.h"
 
 namespace plat::testing {
 

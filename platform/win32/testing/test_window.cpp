@@ -1,4 +1,4 @@
-#include "platform/testing_window.h"
+#include "platform/testing/test_window.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "platform/testing_registry_export.h"
+#include "platform/testing/registry_export.h"
 
 #include <cstring>
 

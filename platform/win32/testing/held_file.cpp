@@ -1,8 +1,8 @@
-#include "platform/testing_held_file.h"
+#include "platform/testing/held_file.h"
 
 #include <windows.h>
 
-#include "platform/win32/testing_process.h"
+#include "platform/win32/testing/process.h"
 
 namespace plat::testing {
 

@@ -1,4 +1,4 @@
-#include "platform/testing_remote_window.h"
+#include "platform/testing/remote_window.h"
 
 #include <windows.h>
 

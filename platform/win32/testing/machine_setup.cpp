@@ -1,10 +1,10 @@
-#include "platform/testing.h"
+#include "platform/testing/machine_setup.h"
 
 #include <windows.h>
 
 #include <string>
 
-#include "platform/win32/testing_process.h"
+#include "platform/win32/testing/process.h"
 
 namespace plat::testing {
 

@@ -1,4 +1,4 @@
-#include "platform/testing_program_resources.h"
+#include "platform/testing/program_resources.h"
 
 #include <windows.h>
 

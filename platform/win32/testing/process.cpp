@@ -1,4 +1,4 @@
-#include "platform/win32/testing_process.h"
+#include "platform/win32/testing/process.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "platform/testing.h"
+#include "platform/testing/machine_setup.h"
 
 #include <sys/stat.h>
 

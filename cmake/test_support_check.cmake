@@ -1,0 +1,67 @@
+# installer_check_no_test_support(target)
+#   Fails the configuration when the target links, directly or through any
+#   library it links, a test support library: platform_testing, or any
+#   target marked with the property INSTALLER_TEST_SUPPORT (the traced
+#   program's entry is). The check runs when the whole project has been
+#   read, so that links added later count.
+define_property(TARGET PROPERTY INSTALLER_TEST_SUPPORT
+                BRIEF_DOCS "A test support library: never linked into a shipped program")
+
+function(_installer_test_support_walk item chain seen_var found_var)
+  # A private link of a static library shows as $<LINK_ONLY:name>.
+  string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+  if(NOT TARGET ${item})
+    return()
+  endif()
+  get_target_property(_aliased ${item} ALIASED_TARGET)
+  if(_aliased)
+    set(item ${_aliased})
+  endif()
+  if(item IN_LIST ${seen_var})
+    return()
+  endif()
+  list(APPEND ${seen_var} ${item})
+  set(${seen_var} "${${seen_var}}" PARENT_SCOPE)
+  get_target_property(_marked ${item} INSTALLER_TEST_SUPPORT)
+  if(item STREQUAL "platform_testing" OR _marked)
+    set(${found_var} "${chain} -> ${item}" PARENT_SCOPE)
+    return()
+  endif()
+  set(_links)
+  get_target_property(_type ${item} TYPE)
+  if(NOT _type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(_direct ${item} LINK_LIBRARIES)
+    if(_direct)
+      list(APPEND _links ${_direct})
+    endif()
+  endif()
+  get_target_property(_interface ${item} INTERFACE_LINK_LIBRARIES)
+  if(_interface)
+    list(APPEND _links ${_interface})
+  endif()
+  foreach(_link IN LISTS _links)
+    set(_found)
+    _installer_test_support_walk("${_link}" "${chain} -> ${item}" ${seen_var} _found)
+    set(${seen_var} "${${seen_var}}" PARENT_SCOPE)
+    if(_found)
+      set(${found_var} "${_found}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+function(_installer_check_no_test_support_now target)
+  set(_seen)
+  set(_found)
+  _installer_test_support_walk(${target} "" _seen _found)
+  if(_found)
+    string(REGEX REPLACE "^ -> " "" _found "${_found}")
+    message(FATAL_ERROR "The shipped program links test support: ${_found}")
+  endif()
+endfunction()
+
+function(installer_check_no_test_support target)
+  # A deferred call's arguments are expanded when it runs: name the target now.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _installer_check_no_test_support_now [[${target}]])")
+endfunction()
