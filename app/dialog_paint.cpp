@@ -15,7 +15,7 @@ void PaintDialog() {
   Surface->PaintSkin();
   const ClientSize size = WindowClientSize();
   const WindowLayout layout = ComputeLayout(size.width, size.height);
-  if (Installed == 0) {
+  if (!Installed) {
     Surface->DrawLabel(layout.prompt.x, layout.prompt.y, kPrompt);
   } else {
     const char* const* lines = InstallFailed ? kFailedLines : kCompletedLines;

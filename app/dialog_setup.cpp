@@ -44,28 +44,45 @@ plat::Rect At(int x, int y) { return {x, y, x, y}; }
 
 void CreateControls(const WindowLayout& layout) {
   skin::SkinContext* context = &skin::TheSkinContext;
-  Controls[kExitButton] = new skin::SkinButton(context, At(layout.exitLeft, layout.buttonsTop), IDB_EXIT_BUTTON,
-                                               IDB_EXIT_BUTTON, kNotifyExit, "Click to exit", nullptr, nullptr);
-  Controls[kBeginButton] =
-      new skin::SkinButton(context, At(layout.beginLeft, layout.buttonsTop), IDB_BEGIN_BUTTON, IDB_BEGIN_BUTTON,
-                           kNotifyBegin, "Click to begin the installation", nullptr, nullptr);
-  auto* finish = new skin::SkinButton(context, At(layout.finishLeft, layout.buttonsTop), IDB_FINISH_BUTTON,
-                                      IDB_FINISH_BUTTON, kNotifyExit, "Click to finish the installation", nullptr,
-                                      nullptr);
+  Controls[kExitButton] = new skin::SkinButton(context, {.position = At(layout.exitLeft, layout.buttonsTop),
+                                                         .normalId = IDB_EXIT_BUTTON,
+                                                         .pressedId = IDB_EXIT_BUTTON,
+                                                         .notifyId = kNotifyExit,
+                                                         .statusText = "Click to exit"});
+  Controls[kBeginButton] = new skin::SkinButton(context, {.position = At(layout.beginLeft, layout.buttonsTop),
+                                                          .normalId = IDB_BEGIN_BUTTON,
+                                                          .pressedId = IDB_BEGIN_BUTTON,
+                                                          .notifyId = kNotifyBegin,
+                                                          .statusText = "Click to begin the installation"});
+  auto* finish = new skin::SkinButton(context, {.position = At(layout.finishLeft, layout.buttonsTop),
+                                                .normalId = IDB_FINISH_BUTTON,
+                                                .pressedId = IDB_FINISH_BUTTON,
+                                                .notifyId = kNotifyExit,
+                                                .statusText = "Click to finish the installation"});
   Controls[kFinishButton] = finish;
-  finish->SetEnabled(0);
-  Controls[kWebLink] = new skin::SkinLink(context, At(layout.webLink.x, layout.webLink.y), kMakerUrl, kNotifyWebLink,
-                                          "Visit Quillmar Plugins Home Page");
-  auto* picture = new skin::SkinButton(context, At(layout.picture.x, layout.picture.y), IDB_PICTURE, IDB_PICTURE,
-                                       kNotifyPicture, "", nullptr, nullptr);
+  finish->SetEnabled(false);
+  Controls[kWebLink] =
+      new skin::SkinLink(context, layout.webLink, kMakerUrl, kNotifyWebLink, "Visit Quillmar Plugins Home Page");
+  auto* picture = new skin::SkinButton(context, {.position = At(layout.picture.x, layout.picture.y),
+                                                 .normalId = IDB_PICTURE,
+                                                 .pressedId = IDB_PICTURE,
+                                                 .notifyId = kNotifyPicture,
+                                                 .statusText = ""});
   Controls[kPicture] = picture;
-  picture->directDraw = 1;
-  picture->enabled = 0;
-  picture->visible = 0;
+  picture->directDraw = true;
+  picture->enabled = false;
+  picture->visible = false;
 
-  auto* stonecarve = new skin::SkinValueControl(
-      context, layout.checkBox, IDB_CHECK_BOX, kCheckBoxLabelOffset, "Stonecarve plug-in", 0, kCheckBoxMaximum,
-      "Select to install Stonecarve filter", kNotifyComponent, 0, kComponentNames[0]);
+  auto* stonecarve = new skin::SkinValueControl(context, {.placement = layout.checkBox,
+                                                          .bitmapId = IDB_CHECK_BOX,
+                                                          .labelOffset = kCheckBoxLabelOffset,
+                                                          .label = "Stonecarve plug-in",
+                                                          .minimum = 0,
+                                                          .maximum = kCheckBoxMaximum,
+                                                          .statusText = "Select to install Stonecarve filter",
+                                                          .notifyId = kNotifyComponent,
+                                                          .flags = 0,
+                                                          .componentName = kComponentNames[0]});
   Components[0] = stonecarve;
   stonecarve->value = kCheckBoxTicked;
 }
@@ -87,14 +104,12 @@ int FillFolderList(plat::HWND dialog) {
 }
 
 void PlaceWindow(plat::HWND dialog, const WindowLayout& layout, ClientSize size) {
-  plat::MoveWindow(plat::GetDlgItem(dialog, IDC_FOLDER_LIST), layout.folderList.left, layout.folderList.top,
-                   layout.folderList.right, layout.folderList.bottom, plat::kTrue);
+  plat::MoveWindow(plat::GetDlgItem(dialog, IDC_FOLDER_LIST), layout.folderList, plat::kTrue);
   plat::Rect window{};
   plat::Rect client{};
   plat::GetWindowRect(dialog, &window);
   plat::GetClientRect(dialog, &client);
-  const plat::Rect placement = CentredWindowPlacement(window, client, size.width, size.height);
-  plat::MoveWindow(dialog, placement.left, placement.top, placement.right, placement.bottom, plat::kTrue);
+  plat::MoveWindow(dialog, CentredWindowPlacement(window, client, size.width, size.height), plat::kTrue);
 }
 
 }  // namespace
@@ -107,8 +122,8 @@ ClientSize WindowClientSize() {
 }
 
 void SetUpDialog(plat::HWND dialog) {
-  Installed = 0;
-  InstallFailed = 0;
+  Installed = false;
+  InstallFailed = false;
   ClientSize size{};
   WindowLayout layout{};
   {
@@ -142,7 +157,7 @@ void SetUpDialog(plat::HWND dialog) {
     discovery::DiscoverPluginFolders();
     CandidateCount = FillFolderList(dialog);
     LogFolderEntries();
-    BrowsedEntryPresent = 0;
+    BrowsedEntryPresent = false;
     plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_SETCURSEL, 0, 0);
     plat::SendDlgItemMessageA(dialog, IDC_FOCUS_SINK, plat::BM_CLICK, 0, 0);
 

@@ -5,6 +5,7 @@
 #include "app/installation_run.h"
 #include "app/installer_dialog.h"
 #include "app/installer_state.h"
+#include "app/window_layout.h"
 #include "install/install_path.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
@@ -37,27 +38,26 @@ void SwitchToFinishedState(plat::HWND dialog) {
   // Flags only: the whole window is repainted at the end.
   for (skin::SkinControl* control : Controls) {
     if (!control) continue;
-    control->enabled = 0;
-    control->visible = 0;
+    control->enabled = false;
+    control->visible = false;
   }
   for (skin::SkinValueControl* component : Components) {
     if (!component) continue;
-    component->enabled = 0;
-    component->visible = 0;
+    component->enabled = false;
+    component->visible = false;
   }
   for (ControlSlot slot : {kWebLink, kFinishButton}) {
     if (!Controls[slot]) continue;
-    Controls[slot]->enabled = 1;
-    Controls[slot]->visible = 1;
+    Controls[slot]->enabled = true;
+    Controls[slot]->visible = true;
   }
-  if (Controls[kPicture]) Controls[kPicture]->visible = 1;
+  if (Controls[kPicture]) Controls[kPicture]->visible = true;
 
-  // Below the window, out of sight.
-  plat::MoveWindow(plat::GetDlgItem(dialog, IDC_FOLDER_LIST), 16, 1000, 50, 10, plat::kTrue);
+  plat::MoveWindow(plat::GetDlgItem(dialog, IDC_FOLDER_LIST), kFolderListOutOfSight, plat::kTrue);
 
   // The back buffer still holds the old font: the surface deletes it once
   // it is deselected.
-  const plat::HFONT finishedFont = skin::SkinSurface::MakeFont(kFinishedFontFace, kFinishedFontHeight, 0);
+  const plat::HFONT finishedFont = skin::SkinSurface::MakeFont(kFinishedFontFace, kFinishedFontHeight, false);
   if (Surface) {
     Surface->ReplaceNormalFont(finishedFont);
   } else {
@@ -80,8 +80,8 @@ void RunInstallation(plat::HWND dialog) {
   // A folder that can be neither entered nor created: the user may pick another.
   const RunResult result = InstallIntoInstallPath(Instance, skipNames, skipCount);
   if (result == RunResult::FolderUnusable) return;
-  InstallFailed = result == RunResult::InstalledWithFailures ? 1 : 0;
-  Installed = 1;
+  InstallFailed = result == RunResult::InstalledWithFailures;
+  Installed = true;
   SwitchToFinishedState(dialog);
 }
 

@@ -50,7 +50,7 @@ bool OnCommand(plat::HWND dialog, plat::WPARAM wParam) {
   const int code = static_cast<int>((wParam >> 16) & 0xFFFF);
   switch (id) {
     case plat::IDOK: {
-      if (Installed == 1) {
+      if (Installed) {
         plat::EndDialog(dialog, 0);
         return true;
       }
@@ -70,7 +70,7 @@ bool OnCommand(plat::HWND dialog, plat::WPARAM wParam) {
       }
       if (code == plat::CBN_SELCHANGE) {
         const auto selected = plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_GETCURSEL, 0, 0);
-        if (selected == CandidateCount + BrowsedEntryPresent) RunBrowseFlow(dialog);
+        if (selected == BrowseEntryIndex()) RunBrowseFlow(dialog);
       }
       return false;
     default:
@@ -102,23 +102,23 @@ void RunBrowseFlow(plat::HWND dialog) {
     SelectFolderEntry(dialog, 0);
     return;
   }
-  if (BrowsedEntryPresent == 1) {
+  if (BrowsedEntryPresent) {
     plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_DELETESTRING,
                               static_cast<plat::WPARAM>(CandidateCount), 0);
   }
   plat::SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, plat::CB_INSERTSTRING, static_cast<plat::WPARAM>(CandidateCount),
                             reinterpret_cast<plat::LPARAM>(discovery::WorkPath));
   SelectFolderEntry(dialog, CandidateCount);
-  BrowsedEntryPresent = 1;
+  BrowsedEntryPresent = true;
 }
 
 void RecountComponents(plat::HWND dialog) {
   skin::SkinButton* begin = BeginButton();
   if (!begin) return;
   const int sum = SelectedComponentsSum();
-  if (sum != 0 && !begin->visible) begin->SetEnabled(1);
+  if (sum != 0 && !begin->visible) begin->SetEnabled(true);
   if (sum == 0) {
-    if (begin->visible) begin->SetEnabled(0);
+    if (begin->visible) begin->SetEnabled(false);
     plat::InvalidateRect(dialog, &begin->rect, plat::kTrue);
   }
 }

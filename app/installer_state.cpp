@@ -6,15 +6,17 @@ namespace app {
 
 plat::HINSTANCE Instance = nullptr;
 skin::SkinSurface* Surface = nullptr;
-int Installed = 0;
-int InstallFailed = 0;
+bool Installed = false;
+bool InstallFailed = false;
 int CandidateCount = 0;
-int BrowsedEntryPresent = 0;
+bool BrowsedEntryPresent = false;
 skin::SkinControl* Controls[kControlSlots] = {};
 skin::SkinValueControl* Components[kComponentSlots] = {};
 plat::BROWSEINFOA BrowseInfo = {};
 plat::FolderPicker* Picker = nullptr;
 plat::DocumentOpener* Opener = nullptr;
+
+int BrowseEntryIndex() { return BrowsedEntryPresent ? CandidateCount + 1 : CandidateCount; }
 
 skin::SkinButton* BeginButton() { return static_cast<skin::SkinButton*>(Controls[kBeginButton]); }
 

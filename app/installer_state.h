@@ -23,15 +23,18 @@ extern plat::HINSTANCE Instance;
 // entry routine.
 extern skin::SkinSurface* Surface;
 
-// 0 until an installation has run, 1 in the finished state.
-extern int Installed;
+// Set once an installation has run: the finished state.
+extern bool Installed;
 // Set with Installed when the installation did not write everything it was
 // asked to: the finished state then reports failure instead of completion.
-extern int InstallFailed;
+extern bool InstallFailed;
 // Folder-list entries that came from the candidate list; a browsed folder
 // stands at this index, just before BROWSE.
 extern int CandidateCount;
-extern int BrowsedEntryPresent;
+// Set once a browsed folder stands at index CandidateCount.
+extern bool BrowsedEntryPresent;
+// Where BROWSE stands: after the candidates and the browsed folder, if any.
+int BrowseEntryIndex();
 
 // The skinned controls, in this fixed order. Not owned: the context's
 // control table owns them, and the surface's destruction deletes them.

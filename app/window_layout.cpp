@@ -30,7 +30,7 @@ ClientSize ClientSizeFor(int backgroundWidth, int backgroundHeight) {
           backgroundHeight > 0 ? backgroundHeight : kFallbackClientSize.height};
 }
 
-plat::Rect CentredWindowPlacement(const plat::Rect& window, const plat::Rect& client, int width, int height) {
+plat::Placement CentredWindowPlacement(const plat::Rect& window, const plat::Rect& client, int width, int height) {
   const int clientWidth = client.right - client.left;
   const int clientHeight = client.bottom - client.top;
   // Integer division truncates toward zero, as the placement rule wants.

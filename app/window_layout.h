@@ -11,7 +11,7 @@ namespace app {
 struct WindowLayout {
   int margin;
   plat::Point prompt;
-  plat::Rect folderList;  // left, top, width, height as MoveWindow takes them
+  plat::Placement folderList;
   plat::Rect statusRect;
   int buttonsTop;
   int exitLeft;
@@ -19,12 +19,17 @@ struct WindowLayout {
   int finishLeft;
   plat::Point webLink;
   plat::Point picture;
-  plat::Rect checkBox;
+  // The box's corner, and the size of the area it erases while hidden.
+  plat::Placement checkBox;
   int finishedX;
   int finishedLineY[3];
 };
 
 WindowLayout ComputeLayout(int width, int height);
+
+// Where the folder list goes once the installation has run: below the
+// client area, out of sight (the list is kept, not destroyed).
+inline constexpr plat::Placement kFolderListOutOfSight{16, 1000, 50, 10};
 
 struct ClientSize {
   int width;
@@ -39,9 +44,9 @@ inline constexpr ClientSize kFallbackClientSize{500, 292};
 // (a width or height of 0 or less means none).
 ClientSize ClientSizeFor(int backgroundWidth, int backgroundHeight);
 
-// The window rectangle (left, top, width, height) that gives a client area
-// of exactly width x height and keeps the window's centre in place, from
-// the window's and the client area's rectangles as they are now.
-plat::Rect CentredWindowPlacement(const plat::Rect& window, const plat::Rect& client, int width, int height);
+// The window placement that gives a client area of exactly width x height
+// and keeps the window's centre in place, from the window's and the client
+// area's rectangles as they are now.
+plat::Placement CentredWindowPlacement(const plat::Rect& window, const plat::Rect& client, int width, int height);
 
 }  // namespace app

@@ -19,9 +19,9 @@ bool IsAbsoluteDrivePath(const char* text) {
 
 }  // namespace
 
-int ProbeFolder(char* text) {
+bool ProbeFolder(char* text) {
   if (EndsWithBackslash(text)) *LastCharacter(text) = '\0';
-  if (!IsAbsoluteDrivePath(text)) return 0;
+  if (!IsAbsoluteDrivePath(text)) return false;
   // Drops one character at a time until a folder exists, but never past a
   // backslash: at most the last path component goes.
   while (std::strlen(text) >= kShortestTried) {
@@ -30,11 +30,11 @@ int ProbeFolder(char* text) {
     // left at the folder found; nothing afterwards uses it (every path is
     // built from a drive letter), and start-up took the current folder out
     // of the DLL search, so a folder named by the registry can't plant a DLL.
-    if (plat::SetCurrentDirectoryA(text)) return 1;
-    if (EndsWithBackslash(text)) return 0;
+    if (plat::SetCurrentDirectoryA(text)) return true;
+    if (EndsWithBackslash(text)) return false;
     *LastCharacter(text) = '\0';
   }
-  return 0;
+  return false;
 }
 
 }  // namespace discovery

@@ -10,8 +10,8 @@ namespace discovery {
 // Only a text that begins with a drive letter, ':' and a separator is tried
 // at all: a relative one would name a folder that depends on the current
 // directory, which the probe itself moves.
-// Returns 1 and leaves the text at the form that was found, else 0 (the
-// text then shortened).
-int ProbeFolder(char* text);
+// Returns true and leaves the text at the form that was found, else false
+// (the text then shortened).
+bool ProbeFolder(char* text);
 
 }  // namespace discovery

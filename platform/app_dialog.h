@@ -30,6 +30,9 @@ HWND GetDlgItem(HWND dialog, int id);
 LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+inline BOOL MoveWindow(HWND window, const Placement& placement, BOOL repaint) {
+  return MoveWindow(window, placement.x, placement.y, placement.width, placement.height, repaint);
+}
 BOOL SetWindowTextA(HWND window, const char* text);
 // Writes at most size - 1 characters and a NUL; returns the length written.
 int GetWindowTextA(HWND window, char* text, int size);

@@ -3,7 +3,9 @@
 // layout the calls exchange. They mirror Windows' own by size and meaning.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "platform/module.h"
 #include "platform/types.h"
@@ -50,7 +52,28 @@ struct Rect {
 struct Point {
   LONG x;
   LONG y;
+  friend bool operator==(const Point&, const Point&) = default;
 };
+
+// Where a window or an area goes: its top-left corner and its size, as
+// MoveWindow and SetWindowPos take them.
+struct Placement {
+  LONG x;
+  LONG y;
+  LONG width;
+  LONG height;
+  friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+// The rectangle that a placement covers. A right or bottom edge beyond the
+// 32-bit range stops at its end rather than wrapping round.
+constexpr LONG FarEdge(LONG start, LONG length) {
+  return static_cast<LONG>(std::clamp<std::int64_t>(std::int64_t{start} + length, std::numeric_limits<LONG>::min(),
+                                                    std::numeric_limits<LONG>::max()));
+}
+constexpr Rect RectOf(const Placement& placement) {
+  return {placement.x, placement.y, FarEdge(placement.x, placement.width), FarEdge(placement.y, placement.height)};
+}
 
 struct Size {
   LONG cx;

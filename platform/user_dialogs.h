@@ -19,6 +19,9 @@ INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, const void* dialogTemplate, 
 
 // Moves and sizes window (outer size, frame included).
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
+inline BOOL SetWindowPos(HWND window, HWND insertAfter, const Placement& placement, UINT flags) {
+  return SetWindowPos(window, insertAfter, placement.x, placement.y, placement.width, placement.height, flags);
+}
 
 // Where <windows.h> is in scope (the win32 backend) its macros of the same
 // names and values stand in for these.

@@ -151,7 +151,7 @@ plat::INT_PTR PickerPopup(plat::HWND popup, plat::UINT message, plat::WPARAM wPa
     case plat::WM_INITDIALOG: {
       const int px = SignedHalf(lParam, 0);
       const int py = SignedHalf(lParam, 16);
-      plat::SetWindowPos(popup, nullptr, px - pickerWidth, py - pickerHeight, pickerWidth, pickerHeight, 0);
+      plat::SetWindowPos(popup, nullptr, plat::Placement{px - pickerWidth, py - pickerHeight, pickerWidth, pickerHeight}, 0);
       pickerResult = 0;
       return 0;
     }

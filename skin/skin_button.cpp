@@ -9,34 +9,32 @@
 
 namespace skin {
 
-SkinButton::SkinButton(SkinContext* context, const plat::Rect& position, int normalId, int pressedId, int notifyId,
-                       const char* statusText, const char* caption, const plat::Rect* captionRect)
-    : SkinControl(context, statusText), caption{}, captionRect{} {
-  if (caption) std::strncpy(this->caption, caption, sizeof this->caption - 1);
-  if (captionRect) {
-    const int left = position.left + captionRect->left;
-    const int top = position.top + captionRect->top;
-    this->captionRect = {left, top, left + captionRect->right, top + captionRect->bottom};
+SkinButton::SkinButton(SkinContext* context, const Options& options)
+    : SkinControl(context, options.statusText), caption{}, captionRect{} {
+  if (options.caption) std::strncpy(caption, options.caption, sizeof caption - 1);
+  const plat::Rect& position = options.position;
+  if (const auto& place = options.captionPlacement) {
+    captionRect = plat::RectOf({position.left + place->x, position.top + place->y, place->width, place->height});
   }
   rect = position;
-  normalBitmap = MakeBitmap(normalId);
-  pressedBitmap = MakeBitmap(pressedId);
+  normalBitmap = MakeBitmap(options.normalId);
+  pressedBitmap = MakeBitmap(options.pressedId);
   x = position.left;
   y = position.top;
   if (normalBitmap) {
     rect.right = x + normalBitmap->width;
     rect.bottom = y + normalBitmap->height;
   }
-  if (normalId == pressedId) {
+  if (options.normalId == options.pressedId) {
     ++rect.right;
     ++rect.bottom;
     pressOffset = 1;
   } else {
     pressOffset = 0;
   }
-  pressState = kIdle;
-  directDraw = 0;
-  this->notifyId = notifyId;
+  pressState = PressState::Idle;
+  directDraw = false;
+  notifyId = options.notifyId;
 }
 
 SkinButton::~SkinButton() {
@@ -49,58 +47,58 @@ SkinBitmap* SkinButton::MakeBitmap(int id) {
   return new (std::nothrow) SkinBitmap(context->instance, context->currentDC, static_cast<plat::DWORD>(id));
 }
 
-int SkinButton::HitTestInner(plat::LPARAM lParam) const {
+bool SkinButton::HitTestInner(plat::LPARAM lParam) const {
   const int px = static_cast<int>(lParam & 0xFFFF);
   const int py = static_cast<int>((lParam >> 16) & 0xFFFF);
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
-  return (x < px && px < x + width && y < py && py < y + height) ? 1 : 0;
+  return x < px && px < x + width && y < py && py < y + height;
 }
 
 void SkinButton::CancelPress() {
-  DrawPressed(0);
-  pressState = kIdle;
+  DrawPressed(false);
+  pressState = PressState::Idle;
 }
 
-int SkinButton::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
+bool SkinButton::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
   switch (message & 0xFFFF) {
     case plat::WM_MOUSEMOVE:
       if (HitTestInner(lParam)) {
-        ShowStatus(1);
+        ShowStatus(StatusPart::BeforeAt);
       } else {
-        if (pressState == kPressed) {
+        if (pressState == PressState::Pressed) {
           CancelPress();
           ReleaseMouse(window);
         }
-        ShowStatus(0);
+        ShowStatus(StatusPart::None);
       }
-      return 0;
+      return false;
     case plat::WM_LBUTTONDOWN:
       if (HitTestInner(lParam)) {
-        DrawPressed(1);
-        pressState = kPressed;
+        DrawPressed(true);
+        pressState = PressState::Pressed;
         // Every mouse message comes here while the button is held, even one
         // outside the window: a release out there still ends the press.
         plat::SetCapture(window);
       }
-      return 0;
+      return false;
     case plat::WM_LBUTTONUP:
       // A press that left the button was already cancelled by that move.
-      if (pressState == kPressed) {
-        DrawPressed(0);
+      if (pressState == PressState::Pressed) {
+        DrawPressed(false);
         Notify(window, notifyId);
-        pressState = kClicked;
+        pressState = PressState::Clicked;
         ReleaseMouse(window);
-        return 1;
+        return true;
       }
-      pressState = kIdle;
-      return 0;
+      pressState = PressState::Idle;
+      return false;
     case plat::WM_CAPTURECHANGED:
       // Another window took the mouse while the button was held.
-      if (pressState == kPressed) CancelPress();
-      return 0;
+      if (pressState == PressState::Pressed) CancelPress();
+      return false;
     default:
-      return 0;
+      return false;
   }
 }
 
@@ -109,7 +107,7 @@ void SkinButton::Draw(plat::HDC dc) {
   if (!visible) {
     if (background) TileBitmap(*background, dc, rect.left, rect.top, rect.right, rect.bottom);
   } else if (normalBitmap) {
-    if (directDraw == 1) {
+    if (directDraw) {
       DrawSpriteDirect(*normalBitmap, dc, x, y, 0, 0);
     } else {
       if (background) TileBitmap(*background, context->backDC, rect.left, rect.top, rect.right, rect.bottom);
@@ -120,7 +118,7 @@ void SkinButton::Draw(plat::HDC dc) {
   DrawCaption(dc);
 }
 
-void SkinButton::DrawPressed(int pressed) {
+void SkinButton::DrawPressed(bool pressed) {
   if (!pressedBitmap || !normalBitmap) return;
   if (context->background) {
     TileBitmap(*context->background, context->backDC, rect.left, rect.top, rect.right, rect.bottom);

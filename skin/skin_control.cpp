@@ -28,7 +28,7 @@ int Sign16(int value) { return static_cast<std::int16_t>(static_cast<std::uint16
 }  // namespace
 
 SkinControl::SkinControl(SkinContext* context, const char* statusText)
-    : enabled(1), visible(1), erased(0), statusState(0), notifyId(0), context(context) {
+    : enabled(true), visible(true), erased(false), statusState(StatusPart::None), notifyId(0), context(context) {
   CopyText(this->statusText, sizeof this->statusText, statusText);
   if (context->controlCount >= 0 && context->controlCount < kMaxSkinControls) {
     context->controls[context->controlCount++] = this;
@@ -42,15 +42,10 @@ int SkinControl::GetValue() { return 0; }
 
 void SkinControl::SetValue(int) {}
 
-void SkinControl::SetEnabled(int on) {
-  if (on != 0) {
-    erased = 0;
-    visible = 1;
-    enabled = 1;
-  } else {
-    visible = 0;
-    enabled = 0;
-  }
+void SkinControl::SetEnabled(bool on) {
+  if (on) erased = false;
+  visible = on;
+  enabled = on;
   Redraw();
 }
 
@@ -64,11 +59,11 @@ void SkinControl::Redraw() {
     plat::SetBkMode(dc.Get(), plat::TRANSPARENT);
     Draw(dc.Get());
   }
-  if (!visible) erased = 1;
+  if (!visible) erased = true;
 }
 
-void SkinControl::ShowStatus(int state) {
-  if (state == statusState || statusText[0] == '\0') return;
+void SkinControl::ShowStatus(StatusPart part) {
+  if (part == statusState || statusText[0] == '\0') return;
   const plat::Rect& line = context->statusRect;
   if (context->background) {
     TileBitmap(*context->background, context->backDC, line.left, line.top, line.right, line.bottom);
@@ -77,22 +72,22 @@ void SkinControl::ShowStatus(int state) {
 
   const char* at = std::strchr(statusText, '@');
   char shown[kStatusTextSize] = "";
-  if (state == 1) {
+  if (part == StatusPart::BeforeAt) {
     const std::size_t length = at ? static_cast<std::size_t>(at - statusText) : std::strlen(statusText);
     std::memcpy(shown, statusText, length);
     shown[length] = '\0';
-  } else if (state == 2 && at) {
+  } else if (part == StatusPart::AfterAt && at) {
     CopyText(shown, sizeof shown, at + 1);
   }
-  if (state == 1 || state == 2) DrawTextAt(context->backDC, line.left, line.top, shown);
+  if (part == StatusPart::BeforeAt || part == StatusPart::AfterAt) DrawTextAt(context->backDC, line.left, line.top, shown);
   CopyRect(context->currentDC, context->backDC, line);
-  statusState = state;
+  statusState = part;
 }
 
-int SkinControl::HitTest(int left, int top, int right, int bottom, plat::LPARAM lParam) {
+bool SkinControl::HitTest(int left, int top, int right, int bottom, plat::LPARAM lParam) {
   const int x = static_cast<int>(lParam & 0xFFFF);
   const int y = static_cast<int>((lParam >> 16) & 0xFFFF);
-  return (left <= x && x <= right && top <= y && y <= bottom) ? 1 : 0;
+  return left <= x && x <= right && top <= y && y <= bottom;
 }
 
 void SkinControl::Notify(plat::HWND window, int id) {

@@ -17,6 +17,10 @@ inline constexpr plat::UINT NotifyMessage = 0x500;
 
 inline constexpr int kStatusTextSize = 80;
 
+// What a control shows in the status line: nothing, or the part of its hint
+// before the first "@" (the whole hint when it has none), or the part after.
+enum class StatusPart { None, BeforeAt, AfterAt };
+
 class SkinControl {
  public:
   // Registers the control at the end of the context's table. When the table
@@ -28,9 +32,9 @@ class SkinControl {
 
   // The virtual operations, in this order, are the interface every control
   // implements.
-  // Answers one mouse message; nonzero when handled: no later control sees
-  // it and the window does not process it.
-  virtual int HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) = 0;
+  // Answers one mouse message; true when handled: no later control sees it
+  // and the window does not process it.
+  virtual bool HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) = 0;
   // Draws the whole control into dc; a control that is not visible erases
   // its area to the background instead.
   virtual void Draw(plat::HDC dc) = 0;
@@ -41,26 +45,25 @@ class SkinControl {
   // Switches enabled and visible together (disabled is hidden in this skin)
   // and redraws at once. A hidden control erases itself once, however often
   // it is disabled again.
-  void SetEnabled(int on);
+  void SetEnabled(bool on);
   // Draws the control now, into currentDC or a borrowed window context.
   void Redraw();
-  // Shows in the status line nothing (0), the hint's part before the first
-  // "@" (1) or after it (2). Does nothing when this control already shows
-  // that state or has no hint.
-  void ShowStatus(int state);
+  // Shows that part of the hint in the status line. Does nothing when this
+  // control already shows it or has no hint.
+  void ShowStatus(StatusPart part);
   // Whether a mouse message's position lies in the rectangle, all four
   // edges inside.
-  static int HitTest(int left, int top, int right, int bottom, plat::LPARAM lParam);
+  static bool HitTest(int left, int top, int right, int bottom, plat::LPARAM lParam);
 
   bool IsRegistered() const { return registered_; }
 
   char statusText[kStatusTextSize];
-  int enabled;
-  int visible;
-  // Set once a hidden control has erased itself; cleared by SetEnabled(1).
-  int erased;
-  // What this control last put into the status line: 0, 1 or 2.
-  int statusState;
+  bool enabled;
+  bool visible;
+  // Set once a hidden control has erased itself; cleared by SetEnabled(true).
+  bool erased;
+  // What this control last put into the status line.
+  StatusPart statusState;
   // wparam of the NotifyMessage; 0 posts nothing. Set by subclasses.
   int notifyId;
   SkinContext* context;

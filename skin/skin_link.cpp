@@ -10,9 +10,9 @@
 
 namespace skin {
 
-SkinLink::SkinLink(SkinContext* context, const plat::Rect& position, const char* label, int notifyId,
+SkinLink::SkinLink(SkinContext* context, plat::Point position, const char* label, int notifyId,
                    const char* statusText)
-    : SkinControl(context, statusText), visited(0), rect{position.left, position.top, position.left, position.top},
+    : SkinControl(context, statusText), visited(false), rect{position.x, position.y, position.x, position.y},
       label{} {
   if (label) std::strncpy(this->label, label, sizeof this->label - 1);
   this->notifyId = notifyId;
@@ -22,7 +22,7 @@ SkinLink::~SkinLink() = default;
 
 void SkinLink::Draw(plat::HDC dc) {
   const plat::ObjectSelection underline(dc, UnderlineFont);
-  plat::SetTextColor(dc, visited == 1 ? kVisitedLinkColour : kLinkColour);
+  plat::SetTextColor(dc, visited ? kVisitedLinkColour : kLinkColour);
   DrawTextAt(dc, rect.left, rect.top, label);
   plat::SetTextColor(dc, 0);
   plat::Size extent{};
@@ -32,25 +32,25 @@ void SkinLink::Draw(plat::HDC dc) {
   }
 }
 
-int SkinLink::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
-  const bool inside = HitTest(rect.left, rect.top, rect.right, rect.bottom, lParam) != 0;
+bool SkinLink::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
+  const bool inside = HitTest(rect.left, rect.top, rect.right, rect.bottom, lParam);
   switch (message & 0xFFFF) {
     case plat::WM_MOUSEMOVE:
       if (!inside) {
-        ShowStatus(0);
-        return 0;
+        ShowStatus(StatusPart::None);
+        return false;
       }
-      ShowStatus(1);
+      ShowStatus(StatusPart::BeforeAt);
       plat::SetCursor(HandCursor);
-      return 1;
+      return true;
     case plat::WM_LBUTTONDOWN:
-      if (!inside) return 0;
+      if (!inside) return false;
       // The new colour shows at the next paint: the click draws nothing.
-      visited = 1;
+      visited = true;
       Notify(window, notifyId);
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 

@@ -17,22 +17,21 @@ inline constexpr plat::Colour kVisitedLinkColour = 0x800080;  // purple
 
 class SkinLink : public SkinControl {
  public:
-  // Of position only left and top count: the text starts there. The label
-  // keeps at most 59 characters.
-  SkinLink(SkinContext* context, const plat::Rect& position, const char* label, int notifyId,
+  // The text starts at position. The label keeps at most 59 characters.
+  SkinLink(SkinContext* context, plat::Point position, const char* label, int notifyId,
            const char* statusText);
   ~SkinLink() override;
 
   // Consumes mouse moves over the link (hand cursor, hint) and left presses
   // on it (visited, notification); everything else passes on.
-  int HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
+  bool HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
   // Draws the label over whatever dc shows, in the underlined font and the
   // link's colour, and measures it: rect then covers the text. Draws whether
   // or not the link is visible (painting leaves hidden links out).
   void Draw(plat::HDC dc) override;
 
-  // 1 once the left button has gone down on the link; never reset.
-  int visited;
+  // Set once the left button has gone down on the link; never reset.
+  bool visited;
   // Left and top: where the text starts. Right and bottom: the text's extent
   // as last drawn (equal to left and top until the first Draw).
   plat::Rect rect;

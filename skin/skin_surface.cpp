@@ -58,8 +58,8 @@ SkinSurface::~SkinSurface() {
 void SkinSurface::Attach(plat::HWND window, plat::DWORD backgroundKey, plat::DWORD cursorId,
                          const plat::Rect* statusRect) {
   context->window = window;
-  if (!NormalFont) NormalFont = MakeFont(kFontFace, kFontHeight, 0);
-  if (!UnderlineFont) UnderlineFont = MakeFont(kFontFace, kFontHeight, 1);
+  if (!NormalFont) NormalFont = MakeFont(kFontFace, kFontHeight, false);
+  if (!UnderlineFont) UnderlineFont = MakeFont(kFontFace, kFontHeight, true);
   if (!HandCursor) {
     HandCursor = plat::LoadCursorA(context->instance, plat::MakeIntResourceA(static_cast<plat::WORD>(cursorId & 0xFFFF)));
   }
@@ -119,10 +119,10 @@ void SkinSurface::CreateBackBuffer(plat::HWND window) {
   }
 }
 
-plat::HFONT SkinSurface::MakeFont(const char* face, int height, int underline) {
+plat::HFONT SkinSurface::MakeFont(const char* face, int height, bool underline) {
   plat::LOGFONTA font{};
   font.lfHeight = height;
-  font.lfUnderline = static_cast<plat::BYTE>(underline);
+  font.lfUnderline = underline ? 1 : 0;
   std::strncpy(font.lfFaceName, face, sizeof font.lfFaceName - 1);
   return plat::CreateFontIndirectA(&font);
 }
@@ -174,19 +174,19 @@ void SkinSurface::EndPaintCycle() {
   plat::EndPaint(context->window, &paint);
 }
 
-int SkinSurface::DispatchMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) {
-  if (!IsSkinMouseMessage(message) || context->controlCount <= 0) return 0;
+bool SkinSurface::DispatchMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) {
+  if (!IsSkinMouseMessage(message) || context->controlCount <= 0) return false;
   // The dispatch releases the context it obtained itself, whatever a nested
   // paint cycle did to currentDC meanwhile, and gives back what was there.
   const plat::HDC outer = context->currentDC;
   const plat::WindowDC dc(window);
   context->currentDC = dc.Get();
   PrepareWindowDC(dc.Get());
-  int handled = 0;
+  bool handled = false;
   const int count = std::clamp(context->controlCount, 0, kMaxSkinControls);
   for (int i = 0; i < count && !handled; ++i) {
     SkinControl* control = context->controls[i];
-    if (control && control->enabled && control->HandleMouse(window, message, wParam, lParam) != 0) handled = 1;
+    if (control && control->enabled && control->HandleMouse(window, message, wParam, lParam)) handled = true;
   }
   context->currentDC = outer;
   return handled;

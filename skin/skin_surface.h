@@ -36,8 +36,8 @@ class SkinSurface {
   // line (empty without one), back buffer and background bitmap.
   void Attach(plat::HWND window, plat::DWORD backgroundKey, plat::DWORD cursorId, const plat::Rect* statusRect);
 
-  // A font of that face and cell height in pixels, underlined when 1.
-  static plat::HFONT MakeFont(const char* face, int height, int underline);
+  // A font of that face and cell height in pixels.
+  static plat::HFONT MakeFont(const char* face, int height, bool underline);
 
   // Makes `font` the NormalFont. The back buffer keeps the font it was made
   // with, so the font replaced is deleted at once only when the back buffer
@@ -57,9 +57,9 @@ class SkinSurface {
   void EndPaintCycle();
 
   // Offers a mouse message (IsSkinMouseMessage) to each enabled control in
-  // registration order until one handles it; 1 when one did. currentDC holds
+  // registration order until one handles it; true when one did. currentDC holds
   // a drawing context of the window meanwhile.
-  int DispatchMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
+  bool DispatchMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
 
   // Not owned: the context outlives the surface, which only empties it.
   SkinContext* context;

@@ -26,39 +26,42 @@ int ToInt(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>
 
 }  // namespace
 
-SkinValueControl::SkinValueControl(SkinContext* context, const plat::Rect& rect, int bitmapId,
-                                   plat::DWORD labelOffset, const char* label, int minimum, int maximum,
-                                   const char* statusText, int notifyId, int flags, const char* componentName)
-    : SkinControl(context, statusText) {
-  this->flags = flags;
+SkinValueControl::SkinValueControl(SkinContext* context, const Options& options)
+    : SkinControl(context, options.statusText) {
+  flags = options.flags;
   strip = nullptr;
-  CopyName(this->componentName, sizeof this->componentName, componentName);
+  CopyName(componentName, sizeof componentName, options.componentName);
   if (flags & ValueDataOnly) return;
 
   strip = new (std::nothrow)
-      SkinBitmap(context->instance, context->currentDC, static_cast<plat::DWORD>(bitmapId));
+      SkinBitmap(context->instance, context->currentDC, static_cast<plat::DWORD>(options.bitmapId));
 
+  const int maximum = options.maximum;
+  if (flags & ValuePicker) {
+    mode = ValueMode::Picker;
+  } else {
+    mode = maximum > 0 ? ValueMode::Counter : ValueMode::Toggle;
+  }
+
+  const plat::Placement& place = options.placement;
   const int stripHeight = strip ? strip->height : 0;
-  eraseRect = {rect.left, rect.top, ToInt(std::int64_t{rect.left} + rect.right),
-               ToInt(std::int64_t{rect.top} + rect.bottom)};
-  const int side = (flags & ValuePicker) ? kPickerCell : stripHeight;
+  eraseRect = plat::RectOf(place);
+  const int side = mode == ValueMode::Picker ? kPickerCell : stripHeight;
   const int width = (flags & ValueDoubleWidth) ? 2 * stripHeight : side;
-  frameRect = {rect.left, rect.top, ToInt(std::int64_t{rect.left} + width), ToInt(std::int64_t{rect.top} + side)};
+  frameRect = plat::RectOf({place.x, place.y, width, side});
 
-  minValue = minimum;
-  this->notifyId = notifyId;
+  minValue = options.minimum;
+  notifyId = options.notifyId;
   if (maximum > 0) {
     maxValue = maximum;
-    toggleMode = 0;
   } else {
     // The lowest maximum has no positive counterpart; it stands for the top.
     maxValue = maximum == INT_MIN ? INT_MAX : -maximum;
-    toggleMode = 1;
   }
-  value = minimum;
-  labelRise = static_cast<int>(labelOffset & 0xFFFF) - kLabelBias;
-  labelDx = static_cast<int>(labelOffset >> 16 & 0xFFFF) - kLabelBias;
-  CopyName(this->label, sizeof this->label, label);
+  value = minValue;
+  labelRise = static_cast<int>(options.labelOffset & 0xFFFF) - kLabelBias;
+  labelDx = static_cast<int>(options.labelOffset >> 16 & 0xFFFF) - kLabelBias;
+  CopyName(label, sizeof label, options.label);
 }
 
 SkinValueControl::~SkinValueControl() { DeleteSkinBitmap(strip); }
@@ -123,7 +126,7 @@ void SkinValueControl::Draw(plat::HDC dc) {
     DrawTextAt(dc, LabelX(), LabelY(), number);
     return;
   }
-  if (flags & ValuePicker) {
+  if (mode == ValueMode::Picker) {
     DrawCell(dc);
   } else {
     DrawStripFrame(dc);
@@ -172,78 +175,78 @@ void SkinValueControl::DrawStripFrame(plat::HDC dc) {
   DrawTextAt(dc, LabelX(), LabelY(), label);
 }
 
-int SkinValueControl::Pick(plat::HWND window) {
+bool SkinValueControl::Pick(plat::HWND window) {
   // A paint of the window while the popup is open takes over currentDC and
   // clears it when done; the picked cell is drawn into the context this
   // press came with, which its dispatch still holds.
   const plat::HDC kept = context->currentDC;
   const plat::DWORD position = RunPicker(this, window);
   context->currentDC = kept;
-  if (position == 0) return 0;
+  if (position == 0) return false;
   value = PickedCell(position, maxValue);
   Wrap();
   DrawNow();
   Notify(window, notifyId);
-  return 1;
+  return true;
 }
 
-int SkinValueControl::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
-  if (flags & ValueDataOnly) return 0;
+bool SkinValueControl::HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM, plat::LPARAM lParam) {
+  if (flags & ValueDataOnly) return false;
   const plat::UINT id = message & 0xFFFF;
   // A held press falls back to the resting look when it leaves the box or
   // another window takes the mouse (lparam is then no position).
-  const bool held = toggleMode == 1 && value % 2 != 0;
+  const bool held = mode == ValueMode::Toggle && value % 2 != 0;
   if (id == plat::WM_CAPTURECHANGED) {
     if (held) {
       --value;
       DrawNow();
     }
-    return 0;
+    return false;
   }
   if (!HitTest(frameRect.left, frameRect.top, frameRect.right, frameRect.bottom, lParam)) {
-    if (id == plat::WM_MOUSEMOVE) ShowStatus(0);
+    if (id == plat::WM_MOUSEMOVE) ShowStatus(StatusPart::None);
     if (held) {
       --value;
       DrawNow();
       ReleaseMouse(window);
     }
-    return 0;
+    return false;
   }
 
-  const bool picker = (flags & ValuePicker) != 0;
+  const bool picker = mode == ValueMode::Picker;
   switch (id) {
     case plat::WM_MOUSEMOVE:
-      ShowStatus(1);
-      return 0;
+      ShowStatus(StatusPart::BeforeAt);
+      return false;
     case plat::WM_LBUTTONDOWN:
     case plat::WM_RBUTTONDOWN: {
       if (picker) {
         if (id == plat::WM_LBUTTONDOWN) return Pick(window);
         // The picker's second notification, for its right button.
         if (notifyId != 0) Notify(window, static_cast<int>(static_cast<unsigned>(notifyId) + 1u));
-        return 0;
+        return false;
       }
       Step(id == plat::WM_LBUTTONDOWN ? 1 : -1);
       DrawNow();
-      if (toggleMode == 0) {
+      if (mode == ValueMode::Counter) {
         Notify(window, notifyId);
       } else if (value % 2 != 0) {
         // Held until the release, which reaches the box wherever it happens.
         plat::SetCapture(window);
       }
-      return 1;
+      return true;
     }
     case plat::WM_LBUTTONUP:
     case plat::WM_RBUTTONUP:
       // Only a press held in toggle mode completes on its release.
-      if (picker || toggleMode != 1 || value % 2 == 0) return 0;
+      if (mode != ValueMode::Toggle || value % 2 == 0) return false;
       Step(id == plat::WM_LBUTTONUP ? 1 : -1);
       DrawNow();
       Notify(window, notifyId);
       ReleaseMouse(window);
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 

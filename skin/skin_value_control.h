@@ -1,5 +1,6 @@
 // A control that shows an integer value as one frame of a bitmap strip and
-// changes it with the mouse, in one of three modes chosen at construction:
+// changes it with the mouse, in one of three modes chosen at construction
+// (ValueMode):
 // - toggle (a check box): even values rest, odd values show while a button
 //   is held; a completed click moves to the other resting value and notifies;
 // - counter: every press steps the value up (left) or down (right) within
@@ -23,7 +24,8 @@ inline constexpr int kComponentNameSize = 40;
 // Style flags.
 // Frames and cells are copied with source x and y exchanged (before masking).
 inline constexpr int ValueTransposed = 0x01;
-// Grid-picker mode: 26x26 cells, four to a row, and the popup.
+// Grid-picker mode: 26x26 cells, four to a row, and the popup. Chooses the
+// mode whatever the maximum says.
 inline constexpr int ValuePicker = 0x02;
 // Frames are twice as wide as the strip is high.
 inline constexpr int ValueDoubleWidth = 0x04;
@@ -36,21 +38,40 @@ inline constexpr int ValueDataOnly = 0x10;
 // Side of a grid-picker cell.
 inline constexpr int kPickerCell = 26;
 
+// The label offset that puts the label at the frame's corner.
+inline constexpr plat::DWORD kLabelAtFrame = 0x80008000u;
+
+enum class ValueMode { Counter, Toggle, Picker };
+
 class SkinValueControl : public SkinControl {
  public:
-  // rect: left and top place the frame; right and bottom are the width and
-  // height of the area erased while the control is hidden. bitmapId: the
-  // strip (a bitmap resource, or a blank bitmap's encoded size). Label
-  // offset: two halves biased by 0x8000, the high one the label's x offset
-  // from the frame, the low one how far the label rises above the frame's
-  // top. A maximum of 0 or below chooses toggle mode with the range's top at
-  // -maximum. Label and component name keep at most 39 characters.
-  SkinValueControl(SkinContext* context, const plat::Rect& rect, int bitmapId, plat::DWORD labelOffset,
-                   const char* label, int minimum, int maximum, const char* statusText, int notifyId, int flags,
-                   const char* componentName);
+  struct Options {
+    // The frame's corner, and the size of the area erased while the control
+    // is hidden.
+    plat::Placement placement{};
+    // The strip: a bitmap resource, or a blank bitmap's encoded size.
+    int bitmapId = 0;
+    // Two halves biased by 0x8000: the high one the label's x offset from
+    // the frame, the low one how far the label rises above the frame's top.
+    plat::DWORD labelOffset = kLabelAtFrame;
+    // Keeps at most 39 characters.
+    const char* label = nullptr;
+    int minimum = 0;
+    // Above 0: counter mode. 0 or below: toggle mode, the range's top at
+    // -maximum. ValuePicker in flags overrides both.
+    int maximum = 0;
+    const char* statusText = nullptr;
+    int notifyId = 0;
+    // Style flags, above.
+    int flags = 0;
+    // Keeps at most 39 characters.
+    const char* componentName = nullptr;
+  };
+
+  SkinValueControl(SkinContext* context, const Options& options);
   ~SkinValueControl() override;
 
-  int HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
+  bool HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
   // The frame (or cell) of value and the label beside it; a hidden control
   // erases eraseRect instead.
   void Draw(plat::HDC dc) override;
@@ -79,7 +100,8 @@ class SkinValueControl : public SkinControl {
   int minValue = 0;
   int maxValue = 0;
   char componentName[kComponentNameSize] = {};
-  int toggleMode = 0;
+  // Counter with ValueDataOnly, which has no mode.
+  ValueMode mode = ValueMode::Counter;
   int labelDx = 0;
   int labelRise = 0;
   char label[kValueLabelSize] = {};
@@ -92,8 +114,8 @@ class SkinValueControl : public SkinControl {
   void Wrap();
   // Draws at once into currentDC (a borrowed window context when none).
   void DrawNow();
-  // The left press in grid-picker mode: runs the popup; 1 after a choice.
-  int Pick(plat::HWND window);
+  // The left press in grid-picker mode: runs the popup; true after a choice.
+  bool Pick(plat::HWND window);
   void DrawStripFrame(plat::HDC dc);
   void DrawCell(plat::HDC dc);
 };

@@ -102,8 +102,8 @@ int main(int argc, char** argv) {
   const app::WindowLayout layout = app::ComputeLayout(client.width, client.height);
   const BitmapSize begin = sizes["IDB_BEGIN_BUTTON"];
   const BitmapSize box = sizes["IDB_CHECK_BOX"];
-  const int boxLeft = layout.checkBox.left;
-  const int boxTop = layout.checkBox.top;
+  const int boxLeft = layout.checkBox.x;
+  const int boxTop = layout.checkBox.y;
 
   std::ostringstream out;
   out << "# The installer window as the build laid it out; written by window-facts.\n"
@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
   // Where the texts go, for the screenshot comparison's text areas.
   out << "LINK_LEFT=" << layout.webLink.x << "\nLINK_TOP=" << layout.webLink.y << "\n"
       << "PROMPT_X=" << layout.prompt.x << "\nPROMPT_Y=" << layout.prompt.y << "\n"
-      << "FOLDER_LIST_LEFT=" << layout.folderList.left << "\nFOLDER_LIST_TOP=" << layout.folderList.top << "\n"
-      << "FOLDER_LIST_WIDTH=" << layout.folderList.right << "\n"
+      << "FOLDER_LIST_LEFT=" << layout.folderList.x << "\nFOLDER_LIST_TOP=" << layout.folderList.y << "\n"
+      << "FOLDER_LIST_WIDTH=" << layout.folderList.width << "\n"
       << "STATUS_LEFT=" << layout.statusRect.left << "\nSTATUS_TOP=" << layout.statusRect.top << "\n"
       << "STATUS_RIGHT=" << layout.statusRect.right << "\nSTATUS_BOTTOM=" << layout.statusRect.bottom << "\n"
       << "CHECK_LEFT=" << boxLeft << "\nCHECK_TOP=" << boxTop << "\n"

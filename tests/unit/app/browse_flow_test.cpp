@@ -87,7 +87,7 @@ TEST_F(BrowseFlowTest, PickedFolderGoesJustBeforeBrowseWithItsBackslash) {
   EXPECT_EQ(picker_.freed(), 1);
   EXPECT_EQ(Entries(), (std::vector<std::string>{"C:\\Browsed\\First\\", kBrowse}));
   EXPECT_EQ(Selection(), 0);
-  EXPECT_EQ(app::BrowsedEntryPresent, 1);
+  EXPECT_TRUE(app::BrowsedEntryPresent);
 }
 
 TEST_F(BrowseFlowTest, SecondPickReplacesTheFirst) {
@@ -123,7 +123,7 @@ TEST_F(BrowseFlowTest, WhatIsNoFolderSelectsEntryZeroAndKeepsAnEarlierPick) {
     EXPECT_EQ(picker_.freed(), c.freed);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"C:\\Browsed\\First\\", kBrowse}));
     EXPECT_EQ(Selection(), 0);
-    EXPECT_EQ(app::BrowsedEntryPresent, 1);
+    EXPECT_TRUE(app::BrowsedEntryPresent);
   }
 }
 

@@ -16,7 +16,7 @@ TEST(WindowLayout, TheBackgroundsOwnSizePlacesEveryPart) {
   EXPECT_EQ(layout.margin, 16);
   EXPECT_EQ(layout.prompt.x, 20);
   EXPECT_EQ(layout.prompt.y, 206);
-  EXPECT_EQ(layout.folderList, (plat::Rect{16, 232, 469, 10}));
+  EXPECT_EQ(layout.folderList, (plat::Placement{16, 232, 469, 10}));
   EXPECT_EQ(layout.statusRect, (plat::Rect{20, 273, 355, 293}));
   EXPECT_EQ(layout.buttonsTop, 271);
   EXPECT_EQ(layout.exitLeft, 437);
@@ -26,7 +26,7 @@ TEST(WindowLayout, TheBackgroundsOwnSizePlacesEveryPart) {
   EXPECT_EQ(layout.webLink.y, 20);
   EXPECT_EQ(layout.picture.x, 6);
   EXPECT_EQ(layout.picture.y, 6);
-  EXPECT_EQ(layout.checkBox, (plat::Rect{290, 100, 310, 112}));
+  EXPECT_EQ(layout.checkBox, (plat::Placement{290, 100, 310, 112}));
   EXPECT_EQ(layout.finishedX, 274);
   EXPECT_EQ(layout.finishedLineY[0], 100);
   EXPECT_EQ(layout.finishedLineY[1], 116);
@@ -39,7 +39,7 @@ TEST(WindowLayout, ALargerBackgroundMovesOnlyTheEdgeBoundParts) {
   const WindowLayout small = ComputeLayout(500, 292);
   const WindowLayout large = ComputeLayout(600, 392);
   EXPECT_EQ(large.prompt.y - small.prompt.y, 100);
-  EXPECT_EQ(large.folderList, (plat::Rect{16, 332, 569, 10}));
+  EXPECT_EQ(large.folderList, (plat::Placement{16, 332, 569, 10}));
   EXPECT_EQ(large.statusRect, (plat::Rect{20, 373, 455, 393}));
   EXPECT_EQ(large.buttonsTop - small.buttonsTop, 100);
   EXPECT_EQ(large.exitLeft - small.exitLeft, 100);

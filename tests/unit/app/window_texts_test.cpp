@@ -185,7 +185,7 @@ class WindowTextsTest : public ::testing::Test {
     plat::SendMessageA(dialog_, plat::WM_COMMAND, selChange, 0);
     ASSERT_EQ(picker_.shown(), 1);
     plat::SendMessageA(dialog_, plat::WM_COMMAND, plat::IDOK, 0);
-    ASSERT_EQ(app::Installed, 1);
+    ASSERT_TRUE(app::Installed);
   }
 
   plat::testing::ScriptedFolderPicker picker_;

@@ -33,7 +33,7 @@ constexpr char kAddress[] = "http://www.quillmar.invalid/filters/";
 class LinkTest : public ::testing::Test {
  protected:
   SkinLink* MakeLink(int notifyId = 1029, const char* label = kAddress) {
-    return new SkinLink(&window_.context, {kLeft, kTop, 0, 0}, label, notifyId, "Visit the maker's web site");
+    return new SkinLink(&window_.context, plat::Point{kLeft, kTop}, label, notifyId, "Visit the maker's web site");
   }
 
   // The label's extent in the underlined font, as the link should measure it.
@@ -62,7 +62,7 @@ TEST_F(LinkTest, BlueUntilClickedAndPurpleFromTheNextPaintOn) {
   plat::trace::Start();
   EXPECT_EQ(window_.Dispatch(plat::WM_LBUTTONDOWN, kLeft + 3, kTop + 3), 1);
   const Trace click = plat::trace::Stop();
-  EXPECT_EQ(link->visited, 1);
+  EXPECT_TRUE(link->visited);
   EXPECT_EQ(CountCalls(click, {"TextOutA", "BitBlt", "SetPixelV", "SetTextColor"}), 0) << "the click draws nothing";
   EXPECT_EQ(window_.CountColour(text, kVisitedLinkColour), 0);
 
@@ -151,13 +151,13 @@ TEST_F(LinkTest, OverTheLinkTheHandAndTheHintShowAndTheMoveIsTaken) {
   EXPECT_EQ(window_.Dispatch(plat::WM_MOUSEMOVE, kLeft + 2, kTop + 2), 1);
   const Trace inside = plat::trace::Stop();
   EXPECT_EQ(CallsNamed(inside, "SetCursor"), Trace{"SetCursor(" + HexHandle(HandCursor) + ")"});
-  EXPECT_EQ(link->statusState, 1);
+  EXPECT_EQ(link->statusState, StatusPart::BeforeAt);
 
   plat::trace::Start();
   EXPECT_EQ(window_.Dispatch(plat::WM_MOUSEMOVE, kLeft - 5, kTop + 2), 0);
   const Trace outside = plat::trace::Stop();
   EXPECT_TRUE(CallsNamed(outside, "SetCursor").empty());
-  EXPECT_EQ(link->statusState, 0);
+  EXPECT_EQ(link->statusState, StatusPart::None);
 }
 
 struct PressCase {
@@ -166,7 +166,7 @@ struct PressCase {
   plat::UINT message;
   bool inside;
   int expectedResult;
-  int expectedVisited;
+  bool expectedVisited;
   Posts expectedPosts;
 };
 void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
@@ -185,12 +185,12 @@ TEST_P(LinkPressTest, ThePressNotifiesAtOnceAndNothingElseDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, LinkPressTest,
-    ::testing::Values(PressCase{"LeftPressInside", 1029, plat::WM_LBUTTONDOWN, true, 1, 1, {1029}},
-                      PressCase{"LeftPressWithoutNotifyId", 0, plat::WM_LBUTTONDOWN, true, 1, 1, {}},
-                      PressCase{"LeftPressOutside", 1029, plat::WM_LBUTTONDOWN, false, 0, 0, {}},
-                      PressCase{"LeftRelease", 1029, plat::WM_LBUTTONUP, true, 0, 0, {}},
-                      PressCase{"RightPress", 1029, plat::WM_RBUTTONDOWN, true, 0, 0, {}},
-                      PressCase{"DoubleClick", 1029, plat::WM_LBUTTONDBLCLK, true, 0, 0, {}}),
+    ::testing::Values(PressCase{"LeftPressInside", 1029, plat::WM_LBUTTONDOWN, true, 1, true, {1029}},
+                      PressCase{"LeftPressWithoutNotifyId", 0, plat::WM_LBUTTONDOWN, true, 1, true, {}},
+                      PressCase{"LeftPressOutside", 1029, plat::WM_LBUTTONDOWN, false, 0, false, {}},
+                      PressCase{"LeftRelease", 1029, plat::WM_LBUTTONUP, true, 0, false, {}},
+                      PressCase{"RightPress", 1029, plat::WM_RBUTTONDOWN, true, 0, false, {}},
+                      PressCase{"DoubleClick", 1029, plat::WM_LBUTTONDBLCLK, true, 0, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinkTest, EveryClickNotifiesAgainAndTheLinkStaysVisited) {
@@ -200,7 +200,7 @@ TEST_F(LinkTest, EveryClickNotifiesAgainAndTheLinkStaysVisited) {
     EXPECT_EQ(window_.Dispatch(plat::WM_LBUTTONDOWN, kLeft + 4, kTop + 4), 1);
     EXPECT_EQ(window_.Dispatch(plat::WM_LBUTTONUP, kLeft + 4, kTop + 4), 0);
     EXPECT_EQ(window_.Posted(), Posts{1029}) << "click " << click;
-    EXPECT_EQ(link->visited, 1);
+    EXPECT_TRUE(link->visited);
   }
 }
 

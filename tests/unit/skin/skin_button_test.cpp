@@ -33,8 +33,11 @@ class ButtonTest : public ::testing::Test {
  protected:
   // A button, painted once with the whole window.
   SkinButton* MakeButton(int normalId, int pressedId, int notifyId, int x = 375, int y = 271) {
-    auto* button = new SkinButton(&window_.context(), plat::Rect{x, y, x, y}, normalId, pressedId, notifyId,
-                                  "Click here", nullptr, nullptr);
+    auto* button = new SkinButton(&window_.context(), {.position = plat::Rect{x, y, x, y},
+                                                       .normalId = normalId,
+                                                       .pressedId = pressedId,
+                                                       .notifyId = notifyId,
+                                                       .statusText = "Click here"});
     window_.Repaint({0, 0, 500, 293});
     return button;
   }
@@ -69,8 +72,7 @@ TEST_F(ButtonTest, TakesItsSizeFromTheBitmapAndOnePixelMoreForEqualIds) {
   const SkinButton* differing = MakeButton(203, 219, 2, 100, 50);
   EXPECT_EQ(differing->rect, (plat::Rect{100, 50, 158, 69}));
   EXPECT_EQ(differing->pressOffset, 0);
-  const SkinButton* none = new SkinButton(&window_.context(), plat::Rect{5, 6, 25, 16}, 0, 0, 0, nullptr, nullptr,
-                                          nullptr);
+  const SkinButton* none = new SkinButton(&window_.context(), {.position = plat::Rect{5, 6, 25, 16}});
   EXPECT_EQ(none->normalBitmap, nullptr);
   EXPECT_EQ(none->rect, (plat::Rect{5, 6, 26, 17})) << "keeps the rectangle it was given, plus the press offset";
 }
@@ -79,19 +81,19 @@ TEST_F(ButtonTest, AClickShowsThePressedLookAndPostsOneNotificationOnRelease) {
   SkinButton* button = MakeButton(219, 219, 219);
   ASSERT_TRUE(ShowsNormal(*button));
   window_.Mouse(plat::WM_LBUTTONDOWN, 400, 280);
-  EXPECT_EQ(button->pressState, SkinButton::kPressed);
+  EXPECT_EQ(button->pressState, SkinButton::PressState::Pressed);
   EXPECT_TRUE(ShowsPressed(*button)) << "the same picture one pixel right and down";
   EXPECT_EQ(window_.TakeNotifications(), Ids{}) << "nothing before the release";
 
   window_.Mouse(plat::WM_LBUTTONUP, 400, 280);
   EXPECT_EQ(window_.answers().back(), 1) << "the release is taken";
   EXPECT_EQ(window_.TakeNotifications(), Ids{219});
-  EXPECT_EQ(button->pressState, SkinButton::kClicked);
+  EXPECT_EQ(button->pressState, SkinButton::PressState::Clicked);
   EXPECT_TRUE(ShowsNormal(*button));
 
   window_.Mouse(plat::WM_LBUTTONUP, 400, 280);
   EXPECT_EQ(window_.answers().back(), 0);
-  EXPECT_EQ(button->pressState, SkinButton::kIdle);
+  EXPECT_EQ(button->pressState, SkinButton::PressState::Idle);
   EXPECT_EQ(window_.TakeNotifications(), Ids{}) << "one notification per click";
 }
 
@@ -99,10 +101,10 @@ TEST_F(ButtonTest, PressLeaveReenterAndReleaseIsNoClick) {
   SkinButton* button = MakeButton(219, 219, 219);
   window_.Mouse(plat::WM_LBUTTONDOWN, 400, 280);
   window_.Mouse(plat::WM_MOUSEMOVE, 300, 280);
-  EXPECT_EQ(button->pressState, SkinButton::kIdle);
+  EXPECT_EQ(button->pressState, SkinButton::PressState::Idle);
   EXPECT_TRUE(ShowsNormal(*button)) << "leaving cancels the press";
   window_.Mouse(plat::WM_MOUSEMOVE, 400, 280);
-  EXPECT_EQ(button->pressState, SkinButton::kIdle) << "coming back does not press again";
+  EXPECT_EQ(button->pressState, SkinButton::PressState::Idle) << "coming back does not press again";
   window_.Mouse(plat::WM_LBUTTONUP, 400, 280);
   EXPECT_EQ(window_.answers().back(), 0);
   EXPECT_EQ(window_.TakeNotifications(), Ids{});
@@ -121,7 +123,7 @@ TEST_F(ButtonTest, APressHoldsTheMouseCaptureUntilItEnds) {
   // position) and released out there: no click, the normal look.
   window_.Mouse(plat::WM_LBUTTONDOWN, 400, 280);
   window_.Mouse(plat::WM_MOUSEMOVE, -30, 280);
-  EXPECT_EQ(button->pressState, SkinButton::kIdle);
+  EXPECT_EQ(button->pressState, SkinButton::PressState::Idle);
   EXPECT_TRUE(ShowsNormal(*button));
   EXPECT_EQ(plat::GetCapture(), nullptr) << "given back when the press is cancelled";
   window_.Mouse(plat::WM_LBUTTONUP, -30, 280);
@@ -135,7 +137,7 @@ TEST_F(ButtonTest, LosingTheCaptureToAnotherWindowEndsThePressWithoutAClick) {
   ASSERT_TRUE(ShowsPressed(*button));
   plat::testing::TestWindow other(20, 20, 700, 40);
   plat::SetCapture(other.handle());  // sends WM_CAPTURECHANGED to the button's window
-  EXPECT_EQ(button->pressState, SkinButton::kIdle);
+  EXPECT_EQ(button->pressState, SkinButton::PressState::Idle);
   EXPECT_TRUE(ShowsNormal(*button)) << "not left drawn pressed";
   plat::ReleaseCapture();
   window_.Mouse(plat::WM_LBUTTONUP, 400, 280);
@@ -167,13 +169,13 @@ TEST_F(ButtonTest, PaintingWhilePressedShowsTheNormalLook) {
   ASSERT_TRUE(ShowsPressed(*button));
   window_.Repaint({0, 0, 500, 293});
   EXPECT_TRUE(ShowsNormal(*button));
-  EXPECT_EQ(button->pressState, SkinButton::kPressed);
+  EXPECT_EQ(button->pressState, SkinButton::PressState::Pressed);
 }
 
 struct EdgeCase {
   int x, y;
-  int sameIds;       // inside when both looks are bitmap 219
-  int differentIds;  // inside when the pressed look is another bitmap
+  bool sameIds;       // inside when both looks are bitmap 219
+  bool differentIds;  // inside when the pressed look is another bitmap
 };
 
 void PrintTo(const EdgeCase& value, std::ostream* out) { *out << "(" << value.x << ", " << value.y << ")"; }
@@ -189,12 +191,12 @@ TEST_P(ButtonEdgeTest, EveryEdgeOfTheRectangleIsOutside) {
 
 // The button stands at (375, 271); bitmap 219 is 60 x 19.
 INSTANTIATE_TEST_SUITE_P(Points, ButtonEdgeTest,
-                         ::testing::Values(EdgeCase{375, 280, 0, 0}, EdgeCase{376, 280, 1, 1},
-                                           EdgeCase{434, 280, 1, 1}, EdgeCase{435, 280, 1, 0},
-                                           EdgeCase{436, 280, 0, 0}, EdgeCase{400, 271, 0, 0},
-                                           EdgeCase{400, 272, 1, 1}, EdgeCase{400, 289, 1, 1},
-                                           EdgeCase{400, 290, 1, 0}, EdgeCase{400, 291, 0, 0},
-                                           EdgeCase{-1, 280, 0, 0}),
+                         ::testing::Values(EdgeCase{375, 280, false, false}, EdgeCase{376, 280, true, true},
+                                           EdgeCase{434, 280, true, true}, EdgeCase{435, 280, true, false},
+                                           EdgeCase{436, 280, false, false}, EdgeCase{400, 271, false, false},
+                                           EdgeCase{400, 272, true, true}, EdgeCase{400, 289, true, true},
+                                           EdgeCase{400, 290, true, false}, EdgeCase{400, 291, false, false},
+                                           EdgeCase{-1, 280, false, false}),
                          [](const ::testing::TestParamInfo<EdgeCase>& info) {
                            const EdgeCase& edge = info.param;
                            char name[32];  // a negative x is named with an "m"
@@ -205,30 +207,30 @@ INSTANTIATE_TEST_SUITE_P(Points, ButtonEdgeTest,
 TEST_F(ButtonTest, APressOnTheFirstColumnIsOutside) {
   SkinButton* button = MakeButton(219, 219, 219);
   window_.Mouse(plat::WM_LBUTTONDOWN, 375, 280);
-  EXPECT_EQ(button->pressState, SkinButton::kIdle);
+  EXPECT_EQ(button->pressState, SkinButton::PressState::Idle);
   window_.Mouse(plat::WM_LBUTTONDOWN, 435, 289);
-  EXPECT_EQ(button->pressState, SkinButton::kPressed) << "the last pixel of the shifted look is inside";
+  EXPECT_EQ(button->pressState, SkinButton::PressState::Pressed) << "the last pixel of the shifted look is inside";
 }
 
 TEST_F(ButtonTest, HidingErasesTheButtonOnceAndShowingDrawsItAgain) {
   SkinButton* button = MakeButton(219, 219, 219);
-  button->SetEnabled(0);
+  button->SetEnabled(false);
   const plat::Rect r = button->rect;
   EXPECT_TRUE(PixelsAre(window_.WindowDC(), r.left, r.top, r.right, r.bottom,
                         [&](int x, int y) { return window_.BackgroundAt(x, y); }));
   window_.Fill(r, testing::kSentinel);
-  button->SetEnabled(0);
+  button->SetEnabled(false);
   EXPECT_TRUE(PixelsAre(window_.WindowDC(), r.left, r.top, r.right, r.bottom, [](int, int) { return testing::kSentinel; }))
       << "erased once only";
   window_.Mouse(plat::WM_LBUTTONDOWN, 400, 280);
-  EXPECT_EQ(button->pressState, SkinButton::kIdle) << "a hidden button takes no mouse";
-  button->SetEnabled(1);
+  EXPECT_EQ(button->pressState, SkinButton::PressState::Idle) << "a hidden button takes no mouse";
+  button->SetEnabled(true);
   EXPECT_TRUE(ShowsNormal(*button));
 }
 
 TEST_F(ButtonTest, DirectDrawPutsTheLookStraightIntoTheWindowFromTheCentreOut) {
   SkinButton* button = MakeButton(219, 219, 219);
-  button->directDraw = 1;
+  button->directDraw = true;
   window_.Fill(button->rect, testing::kSentinel);
   window_.context().currentDC = window_.WindowDC();
   plat::trace::Start();
@@ -255,18 +257,22 @@ TEST_F(ButtonTest, DirectDrawPutsTheLookStraightIntoTheWindowFromTheCentreOut) {
 
 TEST_F(ButtonTest, TheAllWhitePictureLeavesTheWindowUnchanged) {
   SkinButton* picture = MakeButton(213, 213, 1, 6, 6);
-  picture->directDraw = 1;
+  picture->directDraw = true;
   window_.Fill(picture->rect, testing::kSentinel);
   picture->Redraw();
   EXPECT_TRUE(PixelsAre(window_.WindowDC(), 6, 6, 47, 47, [](int, int) { return testing::kSentinel; }));
 }
 
 TEST_F(ButtonTest, ACaptionIsComposedOverTheBackgroundEvenWhenHidden) {
-  const plat::Rect captionPlace{0, 25, 40, 14};  // dx, dy, width, height
-  auto* button = new SkinButton(&window_.context(), plat::Rect{100, 100, 100, 100}, 219, 219, 5, "Hint", "Go",
-                                &captionPlace);
+  auto* button = new SkinButton(&window_.context(), {.position = plat::Rect{100, 100, 100, 100},
+                                                     .normalId = 219,
+                                                     .pressedId = 219,
+                                                     .notifyId = 5,
+                                                     .statusText = "Hint",
+                                                     .caption = "Go",
+                                                     .captionPlacement = plat::Placement{0, 25, 40, 14}});
   EXPECT_EQ(button->captionRect, (plat::Rect{100, 125, 140, 139}));
-  for (const int visible : {1, 0}) {
+  for (const bool visible : {true, false}) {
     button->visible = visible;
     window_.context().currentDC = window_.WindowDC();
     plat::trace::Start();

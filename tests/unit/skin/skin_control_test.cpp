@@ -60,10 +60,10 @@ TEST(Registration, ANewControlIsEnabledVisibleAndQuiet) {
   Log log;
   const std::string longText(100, 'h');
   auto* control = new RecordingControl(&context, &log, "c", 0, longText.c_str());
-  EXPECT_EQ(control->enabled, 1);
-  EXPECT_EQ(control->visible, 1);
-  EXPECT_EQ(control->erased, 0);
-  EXPECT_EQ(control->statusState, 0);
+  EXPECT_TRUE(control->enabled);
+  EXPECT_TRUE(control->visible);
+  EXPECT_FALSE(control->erased);
+  EXPECT_EQ(control->statusState, StatusPart::None);
   EXPECT_EQ(control->notifyId, 0);
   EXPECT_EQ(std::string(control->statusText), std::string(79, 'h')) << "cut to the buffer";
   EXPECT_EQ(control->GetValue(), 0);
@@ -82,24 +82,24 @@ class ControlWindowTest : public ::testing::Test {
 
 TEST_F(ControlWindowTest, HidingErasesOnceAndShowingDrawsAgain) {
   window_.context().currentDC = nullptr;
-  control_->SetEnabled(0);
+  control_->SetEnabled(false);
   EXPECT_EQ(log_, Log{"c draw"}) << "drawn while hidden: it erases itself";
-  EXPECT_EQ(control_->enabled, 0);
-  EXPECT_EQ(control_->visible, 0);
-  EXPECT_EQ(control_->erased, 1);
+  EXPECT_FALSE(control_->enabled);
+  EXPECT_FALSE(control_->visible);
+  EXPECT_TRUE(control_->erased);
 
   plat::trace::Start();
-  control_->SetEnabled(0);
+  control_->SetEnabled(false);
   control_->Redraw();
   EXPECT_TRUE(plat::trace::Stop().empty()) << "erased already: no drawing-context traffic";
   EXPECT_EQ(log_.size(), 1u);
 
-  control_->SetEnabled(1);
+  control_->SetEnabled(true);
   EXPECT_EQ(log_, (Log{"c draw", "c draw"}));
-  EXPECT_EQ(control_->erased, 0);
-  EXPECT_EQ(control_->enabled, 1);
-  EXPECT_EQ(control_->visible, 1);
-  control_->SetEnabled(1);
+  EXPECT_FALSE(control_->erased);
+  EXPECT_TRUE(control_->enabled);
+  EXPECT_TRUE(control_->visible);
+  control_->SetEnabled(true);
   EXPECT_EQ(log_.size(), 3u) << "a visible control redraws every time";
 }
 
@@ -144,7 +144,7 @@ TEST_P(StatusTextTest, ShowsThePartOfTheHintThatTheStateChooses) {
   auto* control = new RecordingControl(&window_.context(), &log_, "c", 0, status.text);
   window_.context().currentDC = window_.WindowDC();
   plat::trace::Start();
-  control->ShowStatus(status.state);
+  control->ShowStatus(static_cast<StatusPart>(status.state));
   const Log texts = CallsNamed(plat::trace::Stop(), "TextOutA");
   window_.context().currentDC = nullptr;
   if (status.shown) {
@@ -155,7 +155,7 @@ TEST_P(StatusTextTest, ShowsThePartOfTheHintThatTheStateChooses) {
   } else {
     EXPECT_TRUE(texts.empty());
   }
-  EXPECT_EQ(control->statusState, status.state);
+  EXPECT_EQ(static_cast<int>(control->statusState), status.state);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, StatusTextTest,
@@ -177,18 +177,18 @@ INSTANTIATE_TEST_SUITE_P(Hints, StatusTextTest,
 TEST_F(ControlWindowTest, TheLineChangesOnlyWhenThisControlsStateDoes) {
   auto* hinted = new RecordingControl(&window_.context(), &log_, "h", 0, "Hint");
   window_.context().currentDC = window_.WindowDC();
-  const auto drawsOnLine = [&](RecordingControl* control, int state) {
+  const auto drawsOnLine = [&](RecordingControl* control, StatusPart part) {
     plat::trace::Start();
-    control->ShowStatus(state);
+    control->ShowStatus(part);
     return CountCalls(plat::trace::Stop(), {"BitBlt", "TextOutA", "SetTextColor"});
   };
-  EXPECT_EQ(drawsOnLine(hinted, 0), 0) << "state 0 without a hint shown: the line is left alone";
-  EXPECT_GT(drawsOnLine(hinted, 1), 0);
+  EXPECT_EQ(drawsOnLine(hinted, StatusPart::None), 0) << "nothing without a hint shown: the line is left alone";
+  EXPECT_GT(drawsOnLine(hinted, StatusPart::BeforeAt), 0);
   EXPECT_FALSE(window_.StatusLineIsEmpty());
-  EXPECT_EQ(drawsOnLine(hinted, 1), 0) << "shown already";
-  EXPECT_EQ(drawsOnLine(control_, 1), 0) << "an empty hint never touches the line";
-  EXPECT_EQ(control_->statusState, 0);
-  EXPECT_GT(drawsOnLine(hinted, 0), 0);
+  EXPECT_EQ(drawsOnLine(hinted, StatusPart::BeforeAt), 0) << "shown already";
+  EXPECT_EQ(drawsOnLine(control_, StatusPart::BeforeAt), 0) << "an empty hint never touches the line";
+  EXPECT_EQ(control_->statusState, StatusPart::None);
+  EXPECT_GT(drawsOnLine(hinted, StatusPart::None), 0);
   EXPECT_TRUE(window_.StatusLineIsEmpty());
   window_.context().currentDC = nullptr;
 }
@@ -196,7 +196,7 @@ TEST_F(ControlWindowTest, TheLineChangesOnlyWhenThisControlsStateDoes) {
 TEST_F(ControlWindowTest, TheHintIsDrawnInTheStatusColourOnTheBackground) {
   auto* hinted = new RecordingControl(&window_.context(), &log_, "h", 0, "Hint text");
   window_.context().currentDC = window_.WindowDC();
-  hinted->ShowStatus(1);
+  hinted->ShowStatus(StatusPart::BeforeAt);
   window_.context().currentDC = nullptr;
   // Text may be smoothed: its pixels lie between the background and white.
   int white = 0;
@@ -219,8 +219,16 @@ TEST_F(ControlWindowTest, TheHintIsDrawnInTheStatusColourOnTheBackground) {
 TEST(StatusLine, MovingOntoAnEarlierControlLeavesTheLineEmptyWhileThePointerStays) {
   SkinWindow window;
   // Registered first, so it sees every message before the begin button.
-  new SkinButton(&window.context(), {437, 271, 437, 271}, 203, 203, 2, "Click to exit", nullptr, nullptr);
-  new SkinButton(&window.context(), {375, 271, 375, 271}, 219, 219, 219, "Click to begin", nullptr, nullptr);
+  new SkinButton(&window.context(), {.position = {437, 271, 437, 271},
+                                     .normalId = 203,
+                                     .pressedId = 203,
+                                     .notifyId = 2,
+                                     .statusText = "Click to exit"});
+  new SkinButton(&window.context(), {.position = {375, 271, 375, 271},
+                                     .normalId = 219,
+                                     .pressedId = 219,
+                                     .notifyId = 219,
+                                     .statusText = "Click to begin"});
   window.Mouse(plat::WM_MOUSEMOVE, 400, 280);
   EXPECT_FALSE(window.StatusLineIsEmpty()) << "the begin button's hint";
   window.Mouse(plat::WM_MOUSEMOVE, 460, 280);
@@ -236,7 +244,7 @@ TEST(StatusLine, MovingOntoAnEarlierControlLeavesTheLineEmptyWhileThePointerStay
 
 struct HitCase {
   int x, y;
-  int inside;
+  bool inside;
 };
 
 void PrintTo(const HitCase& value, std::ostream* out) { *out << "(" << value.x << ", " << value.y << ")"; }
@@ -248,11 +256,11 @@ TEST_P(HitTestTest, AllFourEdgesAreInside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, HitTestTest,
-                         ::testing::Values(HitCase{10, 20, 1}, HitCase{30, 40, 1}, HitCase{20, 30, 1},
-                                           HitCase{9, 30, 0}, HitCase{31, 30, 0}, HitCase{20, 19, 0},
-                                           HitCase{20, 41, 0}, HitCase{30, 41, 0},
-                                           HitCase{-1, 30, 0},     // left of the window: 65535
-                                           HitCase{20, -5, 0}),
+                         ::testing::Values(HitCase{10, 20, true}, HitCase{30, 40, true}, HitCase{20, 30, true},
+                                           HitCase{9, 30, false}, HitCase{31, 30, false}, HitCase{20, 19, false},
+                                           HitCase{20, 41, false}, HitCase{30, 41, false},
+                                           HitCase{-1, 30, false},     // left of the window: 65535
+                                           HitCase{20, -5, false}),
                          [](const ::testing::TestParamInfo<HitCase>& info) {
                            const HitCase& hit = info.param;
                            char name[32];  // a negative coordinate is named with an "m"

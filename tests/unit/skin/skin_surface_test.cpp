@@ -56,7 +56,7 @@ class SurfaceTest : public ::testing::Test {
     return surface_->DispatchMouse(window_->handle(), message, 0, lParam);
   }
 
-  RecordingControl* AddControl(const std::string& name, int answer = 0) {
+  RecordingControl* AddControl(const std::string& name, bool answer = false) {
     return new RecordingControl(&context_, &log_, name, answer);
   }
 
@@ -110,28 +110,28 @@ TEST_F(SurfaceTest, WithoutControlsNothingIsHandledOrTouched) {
 }
 
 TEST_F(SurfaceTest, TheFirstEnabledControlThatHandlesAMessageTakesIt) {
-  RecordingControl* first = AddControl("first", 1);
-  AddControl("second", 1);
+  RecordingControl* first = AddControl("first", true);
+  AddControl("second", true);
   EXPECT_EQ(Dispatch(plat::WM_LBUTTONDOWN), 1);
   EXPECT_EQ(log_, Log{"first mouse 0x201"});
 
   log_.clear();
-  first->answer = 0;
+  first->answer = false;
   EXPECT_EQ(Dispatch(plat::WM_LBUTTONDOWN), 1);
   EXPECT_EQ(log_, (Log{"first mouse 0x201", "second mouse 0x201"}));
 
   log_.clear();
-  first->answer = 1;
-  first->enabled = 0;
+  first->answer = true;
+  first->enabled = false;
   EXPECT_EQ(Dispatch(plat::WM_MOUSEMOVE), 1);
   EXPECT_EQ(log_, Log{"second mouse 0x200"});
 }
 
 TEST_F(SurfaceTest, EnabledDecidesTheMouseAndVisibleThePainting) {
   RecordingControl* shown = AddControl("shown");
-  shown->enabled = 0;
+  shown->enabled = false;
   RecordingControl* listening = AddControl("listening");
-  listening->visible = 0;
+  listening->visible = false;
   Dispatch(plat::WM_MOUSEMOVE);
   Repaint({0, 0, 10, 10});
   EXPECT_EQ(log_, (Log{"listening mouse 0x200", "shown draw"}));
@@ -139,7 +139,7 @@ TEST_F(SurfaceTest, EnabledDecidesTheMouseAndVisibleThePainting) {
 
 TEST_F(SurfaceTest, CurrentDCIsSetWhileACycleOrADispatchRunsAndNullAfter) {
   RecordingControl* control = AddControl("a");
-  for (const int answer : {0, 1}) {
+  for (const bool answer : {false, true}) {
     control->answer = answer;
     plat::trace::Start();
     Dispatch(plat::WM_LBUTTONUP);
@@ -282,8 +282,8 @@ TEST_F(SurfaceTest, ASecondAttachKeepsFontsAndCursorAndTakesTheNewStatusLine) {
 TEST_F(SurfaceTest, AReplacedNormalFontIsDeletedOnlyOnceTheBackBufferNoLongerHoldsIt) {
   const plat::HFONT buffered = NormalFont;  // selected into the back buffer when it was made
   ASSERT_NE(buffered, nullptr);
-  const plat::HFONT finished = SkinSurface::MakeFont("ms sans serif", 16, 0);
-  const plat::HFONT later = SkinSurface::MakeFont("ms sans serif", 16, 0);
+  const plat::HFONT finished = SkinSurface::MakeFont("ms sans serif", 16, false);
+  const plat::HFONT later = SkinSurface::MakeFont("ms sans serif", 16, false);
   const std::string backDC = "DeleteDC(" + HexHandle(context_.backDC) + ")";
   plat::trace::Start();
   surface_->ReplaceNormalFont(finished);
@@ -332,8 +332,8 @@ TEST_F(SurfaceTest, MakeFontGivesTheFaceCellHeightAndUnderline) {
     }
     return Ink{pixels, static_cast<int>(extent.cy)};
   };
-  const plat::HFONT underlined = SkinSurface::MakeFont("MS Sans Serif", 13, 1);
-  const plat::HFONT plain = SkinSurface::MakeFont("MS Sans Serif", 13, 0);
+  const plat::HFONT underlined = SkinSurface::MakeFont("MS Sans Serif", 13, true);
+  const plat::HFONT plain = SkinSurface::MakeFont("MS Sans Serif", 13, false);
   plat::LOGFONTA description{};
   ASSERT_EQ(plat::GetObjectA(underlined, sizeof description, &description), static_cast<int>(sizeof description));
   EXPECT_STREQ(description.lfFaceName, "MS Sans Serif");

@@ -105,13 +105,13 @@ int CountCalls(const std::vector<std::string>& trace, std::initializer_list<cons
 
 int RecordingControl::destroyed = 0;
 
-RecordingControl::RecordingControl(SkinContext* context, std::vector<std::string>* log, std::string name, int answer,
+RecordingControl::RecordingControl(SkinContext* context, std::vector<std::string>* log, std::string name, bool answer,
                                    const char* statusText)
     : SkinControl(context, statusText), answer(answer), log_(log), name_(std::move(name)) {}
 
 RecordingControl::~RecordingControl() { ++destroyed; }
 
-int RecordingControl::HandleMouse(plat::HWND, plat::UINT message, plat::WPARAM, plat::LPARAM) {
+bool RecordingControl::HandleMouse(plat::HWND, plat::UINT message, plat::WPARAM, plat::LPARAM) {
   log_->push_back(name_ + " mouse " + Hex(message));
   dcAtMouse = context->currentDC;
   if (onMouse) onMouse();

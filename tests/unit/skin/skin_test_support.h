@@ -93,13 +93,13 @@ std::string HexHandle(Handle handle) {
 // an area, fills it with its colour when drawn.
 class RecordingControl : public SkinControl {
  public:
-  RecordingControl(SkinContext* context, std::vector<std::string>* log, std::string name, int answer = 0,
+  RecordingControl(SkinContext* context, std::vector<std::string>* log, std::string name, bool answer = false,
                    const char* statusText = nullptr);
   ~RecordingControl() override;
-  int HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
+  bool HandleMouse(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) override;
   void Draw(plat::HDC dc) override;
 
-  int answer;
+  bool answer;
   plat::Rect area{};
   plat::Colour colour = 0;
   // currentDC as HandleMouse and Draw found it.

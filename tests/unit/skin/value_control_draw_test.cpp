@@ -75,8 +75,13 @@ class ValueDrawTest : public ::testing::TestWithParam<DrawCase> {
 TEST_P(ValueDrawTest, DrawsTheFrameOfTheValueAndTheLabel) {
   const DrawCase& c = GetParam();
   PaintedStrip strip(c.stripWidth, c.stripHeight, Picture);
-  auto* control = new SkinValueControl(&window_.context, {kLeft, kTop, 0, 0}, strip.key(), kLabelOffset, "Label",
-                                       0, 20, nullptr, 1, c.flags, nullptr);
+  auto* control = new SkinValueControl(&window_.context, {.placement = {kLeft, kTop, 0, 0},
+                                                          .bitmapId = strip.key(),
+                                                          .labelOffset = kLabelOffset,
+                                                          .label = "Label",
+                                                          .maximum = 20,
+                                                          .notifyId = 1,
+                                                          .flags = c.flags});
   control->value = c.value;
   Canvas canvas(200, 100);
 
@@ -133,13 +138,22 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A counter over a strip of four frames, labelled "Label".
+SkinValueControl* MakeFourFrameCounter(ControlWindow& window, const PaintedStrip& strip, plat::Placement placement) {
+  return new SkinValueControl(&window.context, {.placement = placement,
+                                                .bitmapId = strip.key(),
+                                                .labelOffset = kLabelOffset,
+                                                .label = "Label",
+                                                .maximum = 3,
+                                                .notifyId = 1});
+}
+
 TEST(ValueDraw, AHiddenControlErasesItsWholeAreaAndNothingMore) {
   ControlWindow window;
   PaintedStrip strip(52, 13, Picture);
   // The erase area is 60 x 20 from the frame's corner.
-  auto* control = new SkinValueControl(&window.context, {kLeft, kTop, 60, 20}, strip.key(), kLabelOffset, "Label",
-                                       0, 3, nullptr, 1, 0, nullptr);
-  control->visible = 0;
+  auto* control = MakeFourFrameCounter(window, strip, {kLeft, kTop, 60, 20});
+  control->visible = false;
   Canvas canvas(200, 100);
   plat::trace::Start();
   control->Draw(canvas.dc());
@@ -154,8 +168,7 @@ TEST(ValueDraw, AHiddenControlErasesItsWholeAreaAndNothingMore) {
 TEST(ValueDraw, WithoutAStripTheValueShowsAsANumberAtTheLabel) {
   ControlWindow window;
   PaintedStrip strip(52, 13, Picture);
-  auto* control = new SkinValueControl(&window.context, {kLeft, kTop, 0, 0}, strip.key(), kLabelOffset, "Label", 0,
-                                       3, nullptr, 1, 0, nullptr);
+  auto* control = MakeFourFrameCounter(window, strip, {kLeft, kTop, 0, 0});
   // As when the strip could not be made.
   control->strip->Release();
   delete control->strip;

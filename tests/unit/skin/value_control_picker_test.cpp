@@ -98,8 +98,12 @@ class PickerDriver {
 class PickerTest : public ::testing::Test {
  protected:
   SkinValueControl* MakePicker(int frameTop, int maximum, int notifyId = kNotify) {
-    return new SkinValueControl(&window_.context, {kFrameLeft, frameTop, 0, 0}, strip_.key(), 0x80008000, "",
-                                0, maximum, "Pick a cell", notifyId, ValuePicker, nullptr);
+    return new SkinValueControl(&window_.context, {.placement = {kFrameLeft, frameTop, 0, 0},
+                                                   .bitmapId = strip_.key(),
+                                                   .maximum = maximum,
+                                                   .statusText = "Pick a cell",
+                                                   .notifyId = notifyId,
+                                                   .flags = ValuePicker});
   }
 
   // The window shows cell n of the strip over the control's frame.
@@ -172,8 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PickerTest, ThePopupShowsEveryCellNumberedAndTheBackgroundWhereTheStripEnds) {
   // Eleven cells 0 to 10, of which the strip holds 0 to 7 (two rows).
   PaintedStrip shortStrip(104, 52, StripColour);
-  auto* picker = new SkinValueControl(&window_.context, {kFrameLeft, 200, 0, 0}, shortStrip.key(), 0x80008000, "",
-                                      0, 10, nullptr, kNotify, ValuePicker, nullptr);
+  auto* picker = new SkinValueControl(&window_.context, {.placement = {kFrameLeft, 200, 0, 0},
+                                                         .bitmapId = shortStrip.key(),
+                                                         .maximum = 10,
+                                                         .notifyId = kNotify,
+                                                         .flags = ValuePicker});
   window_.Repaint();
   Trace painting;
   ::testing::AssertionResult cells = ::testing::AssertionFailure() << "popup never painted";
@@ -257,6 +264,25 @@ TEST_F(PickerTest, APopupThatCannotOpenChoosesNothingWhateverTheLastOneChose) {
   const Trace trace = plat::trace::Stop();
   EXPECT_EQ(CallsNamed(trace, "DialogBoxIndirectParamA").size(), 1u);
   EXPECT_EQ(picker->value, 2);
+  EXPECT_TRUE(window_.Posted().empty());
+}
+
+TEST_F(PickerTest, APickedOddCellStaysWhenThePointerLeavesWhateverTheMaximumSays) {
+  // A maximum of 0 or below chooses toggle mode elsewhere, where an odd value
+  // is a held press that falls back when the pointer leaves; in a picker it
+  // is a cell like any other.
+  SkinValueControl* picker = MakePicker(200, -9);
+  ASSERT_EQ(picker->mode, ValueMode::Picker);
+  {
+    PickerDriver driver(window_, {PopupAction::kRelease, 60, 50});
+    ASSERT_EQ(window_.Dispatch(plat::WM_LBUTTONDOWN, kFrameLeft + 5, 205), 1);
+  }
+  ASSERT_EQ(picker->value, 5);
+  EXPECT_EQ(window_.Posted(), Posts{kNotify});
+  window_.Dispatch(plat::WM_MOUSEMOVE, kFrameLeft - 20, 150);
+  window_.Dispatch(plat::WM_CAPTURECHANGED, 0, 0);
+  EXPECT_EQ(picker->value, 5);
+  EXPECT_TRUE(ShowsCell(*picker, 5));
   EXPECT_TRUE(window_.Posted().empty());
 }
 

@@ -31,9 +31,14 @@ constexpr int kCheckBoxNotify = 2000;
 
 // The installer's check box, as the dialog makes it.
 SkinValueControl* MakeCheckBox(ControlWindow& window) {
-  return new SkinValueControl(&window.context, {290, 100, 310, 112}, 128, kInstallerLabelOffset,
-                              "Stonecarve plug-in", 0, -3, "Select to install Stonecarve filter", kCheckBoxNotify, 0,
-                              "Stonecarve");
+  return new SkinValueControl(&window.context, {.placement = {290, 100, 310, 112},
+                                                .bitmapId = 128,
+                                                .labelOffset = kInstallerLabelOffset,
+                                                .label = "Stonecarve plug-in",
+                                                .maximum = -3,
+                                                .statusText = "Select to install Stonecarve filter",
+                                                .notifyId = kCheckBoxNotify,
+                                                .componentName = "Stonecarve"});
 }
 
 int DrawingCalls(const std::vector<std::string>& trace) {
@@ -44,7 +49,7 @@ int DrawingCalls(const std::vector<std::string>& trace) {
 
 struct ConstructionCase {
   const char* name;
-  plat::Rect rect;
+  plat::Placement placement;
   plat::DWORD labelOffset;
   int minimum;
   int maximum;
@@ -53,7 +58,7 @@ struct ConstructionCase {
   plat::Rect eraseRect;
   int labelDx;
   int labelRise;
-  int toggleMode;
+  ValueMode mode;
   int maxValue;
   int notifyId;
 };
@@ -67,13 +72,21 @@ class ValueConstructionTest : public ::testing::TestWithParam<ConstructionCase> 
 TEST_P(ValueConstructionTest, ArgumentsBecomeTheLayoutRangeAndMode) {
   const ConstructionCase& c = GetParam();
   // A 13-pixel-high strip of four frames (the check box's).
-  auto* control = new SkinValueControl(&window_.context, c.rect, 128, c.labelOffset, "label", c.minimum, c.maximum,
-                                       "hint", 77, c.flags, "Part");
+  auto* control = new SkinValueControl(&window_.context, {.placement = c.placement,
+                                                          .bitmapId = 128,
+                                                          .labelOffset = c.labelOffset,
+                                                          .label = "label",
+                                                          .minimum = c.minimum,
+                                                          .maximum = c.maximum,
+                                                          .statusText = "hint",
+                                                          .notifyId = 77,
+                                                          .flags = c.flags,
+                                                          .componentName = "Part"});
   EXPECT_EQ(control->frameRect, c.frameRect);
   EXPECT_EQ(control->eraseRect, c.eraseRect);
   EXPECT_EQ(control->labelDx, c.labelDx);
   EXPECT_EQ(control->labelRise, c.labelRise);
-  EXPECT_EQ(control->toggleMode, c.toggleMode);
+  EXPECT_EQ(control->mode, c.mode);
   EXPECT_EQ(control->maxValue, c.maxValue);
   EXPECT_EQ(control->notifyId, c.notifyId);
   EXPECT_EQ(std::string(control->componentName), "Part");
@@ -88,34 +101,41 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, ValueConstructionTest,
     ::testing::Values(
         ConstructionCase{"InstallerCheckBox", {290, 100, 310, 112}, kInstallerLabelOffset, 0, -3, 0,
-                         {290, 100, 303, 113}, {290, 100, 600, 212}, 20, 0, 1, 3, 77},
+                         {290, 100, 303, 113}, {290, 100, 600, 212}, 20, 0, ValueMode::Toggle, 3, 77},
         ConstructionCase{"PositiveMaximumIsCounterMode", {10, 20, 5, 6}, 0x80008000, 2, 5, 0, {10, 20, 23, 33},
-                         {10, 20, 15, 26}, 0, 0, 0, 5, 77},
+                         {10, 20, 15, 26}, 0, 0, ValueMode::Counter, 5, 77},
         ConstructionCase{"ZeroMaximumIsToggleMode", {10, 20, 5, 6}, 0x80008000, 0, 0, 0, {10, 20, 23, 33},
-                         {10, 20, 15, 26}, 0, 0, 1, 0, 77},
+                         {10, 20, 15, 26}, 0, 0, ValueMode::Toggle, 0, 77},
         ConstructionCase{"LowestMaximumStandsForTheTop", {10, 20, 5, 6}, 0x80008000, 0, INT_MIN, 0, {10, 20, 23, 33},
-                         {10, 20, 15, 26}, 0, 0, 1, INT_MAX, 77},
+                         {10, 20, 15, 26}, 0, 0, ValueMode::Toggle, INT_MAX, 77},
         ConstructionCase{"OffsetHalvesBelowTheBias", {10, 20, 5, 6}, 0x7FF08005, 0, 3, 0, {10, 20, 23, 33},
-                         {10, 20, 15, 26}, -16, 5, 0, 3, 77},
+                         {10, 20, 15, 26}, -16, 5, ValueMode::Counter, 3, 77},
         ConstructionCase{"PickerCells", {10, 20, 30, 40}, 0x80008000, 0, 9, ValuePicker, {10, 20, 36, 46},
-                         {10, 20, 40, 60}, 0, 0, 0, 9, 77},
+                         {10, 20, 40, 60}, 0, 0, ValueMode::Picker, 9, 77},
         ConstructionCase{"DoubleWidth", {10, 20, 5, 6}, 0x80008000, 0, 3, ValueDoubleWidth, {10, 20, 36, 33},
-                         {10, 20, 15, 26}, 0, 0, 0, 3, 77},
+                         {10, 20, 15, 26}, 0, 0, ValueMode::Counter, 3, 77},
         ConstructionCase{"PickerDoubleWidth", {10, 20, 5, 6}, 0x80008000, 0, 3, ValuePicker | ValueDoubleWidth,
-                         {10, 20, 36, 46}, {10, 20, 15, 26}, 0, 0, 0, 3, 77},
+                         {10, 20, 36, 46}, {10, 20, 15, 26}, 0, 0, ValueMode::Picker, 3, 77},
         ConstructionCase{"DataOnlyStopsAfterTheName", {10, 20, 5, 6}, 0x80148000, 2, 5, ValueDataOnly, {0, 0, 0, 0},
-                         {0, 0, 0, 0}, 0, 0, 0, 0, 0}),
+                         {0, 0, 0, 0}, 0, 0, ValueMode::Counter, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValueConstruction, LabelAndComponentNameKeepAtMost39Characters) {
   ControlWindow window;
   const std::string longText(60, 'n');
-  auto* control = new SkinValueControl(&window.context, {0, 0, 0, 0}, 128, 0x80008000, longText.c_str(), 0, 3,
-                                       nullptr, 1, 0, longText.c_str());
+  auto* control = new SkinValueControl(&window.context, {.placement = {0, 0, 0, 0},
+                                                         .bitmapId = 128,
+                                                         .label = longText.c_str(),
+                                                         .maximum = 3,
+                                                         .notifyId = 1,
+                                                         .componentName = longText.c_str()});
   EXPECT_EQ(std::string(control->label), longText.substr(0, 39));
   EXPECT_EQ(std::string(control->componentName), longText.substr(0, 39));
-  auto* unnamed = new SkinValueControl(&window.context, {0, 0, 0, 0}, 128, 0x80008000, "x", 0, 3, nullptr, 1, 0,
-                                       nullptr);
+  auto* unnamed = new SkinValueControl(&window.context, {.placement = {0, 0, 0, 0},
+                                                         .bitmapId = 128,
+                                                         .label = "x",
+                                                         .maximum = 3,
+                                                         .notifyId = 1});
   EXPECT_EQ(std::string(unnamed->componentName), "");
 }
 
@@ -139,8 +159,13 @@ class ValueInterfaceTest : public ::testing::TestWithParam<ValueCase> {
 
 TEST_P(ValueInterfaceTest, SetValueKeepsTheRangeAndGetValueCountsFromTheMinimum) {
   const ValueCase& c = GetParam();
-  auto* control = new SkinValueControl(&window_.context, {20, 20, 0, 0}, 128, 0x80008000, "x", c.minimum, c.maximum,
-                                       nullptr, 1, c.flags, nullptr);
+  auto* control = new SkinValueControl(&window_.context, {.placement = {20, 20, 0, 0},
+                                                          .bitmapId = 128,
+                                                          .label = "x",
+                                                          .minimum = c.minimum,
+                                                          .maximum = c.maximum,
+                                                          .notifyId = 1,
+                                                          .flags = c.flags});
   plat::trace::Start();
   control->SetValue(c.set);
   EXPECT_EQ(DrawingCalls(plat::trace::Stop()), 0) << "SetValue draws nothing";
@@ -162,8 +187,12 @@ INSTANTIATE_TEST_SUITE_P(Values, ValueInterfaceTest,
 
 TEST(ValueInterface, GetValueOfAValueSetDirectlyCountsFromTheMinimum) {
   ControlWindow window;
-  auto* control = new SkinValueControl(&window.context, {20, 20, 0, 0}, 128, 0x80008000, "x", 2, 5, nullptr, 1, 0,
-                                       nullptr);
+  auto* control = new SkinValueControl(&window.context, {.placement = {20, 20, 0, 0},
+                                                         .bitmapId = 128,
+                                                         .label = "x",
+                                                         .minimum = 2,
+                                                         .maximum = 5,
+                                                         .notifyId = 1});
   control->value = 4;
   EXPECT_EQ(control->GetValue(), 2);
 }
@@ -332,9 +361,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CheckBoxTest, TheHintShowsInsideAndClearsOutside) {
   window_.Dispatch(plat::WM_MOUSEMOVE, 295, 105);
-  EXPECT_EQ(box_->statusState, 1);
+  EXPECT_EQ(box_->statusState, StatusPart::BeforeAt);
   window_.Dispatch(plat::WM_MOUSEMOVE, 280, 105);
-  EXPECT_EQ(box_->statusState, 0);
+  EXPECT_EQ(box_->statusState, StatusPart::None);
 }
 
 // ---- Counter mode ---------------------------------------------------------------
@@ -358,9 +387,13 @@ class CounterTest : public ::testing::TestWithParam<CounterCase> {
 
 TEST_P(CounterTest, EveryPressStepsWrapsAndNotifiesAtOnce) {
   const CounterCase& c = GetParam();
-  auto* counter = new SkinValueControl(&window_.context, {50, 50, 0, 0}, strip_.key(), 0x80008000, "count",
-                                       c.minimum, c.maximum, nullptr, 31, 0, nullptr);
-  ASSERT_EQ(counter->toggleMode, 0);
+  auto* counter = new SkinValueControl(&window_.context, {.placement = {50, 50, 0, 0},
+                                                          .bitmapId = strip_.key(),
+                                                          .label = "count",
+                                                          .minimum = c.minimum,
+                                                          .maximum = c.maximum,
+                                                          .notifyId = 31});
+  ASSERT_EQ(counter->mode, ValueMode::Counter);
   counter->value = c.start;
   for (const int expected : c.values) {
     EXPECT_EQ(window_.Dispatch(c.message, 55, 55), 1);
@@ -386,8 +419,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Counter, WithoutNotifyIdNothingIsPosted) {
   ControlWindow window;
   PaintedStrip strip{78, 13, StripColour};
-  auto* counter = new SkinValueControl(&window.context, {50, 50, 0, 0}, strip.key(), 0x80008000, "count", 0, 5,
-                                       nullptr, 0, 0, nullptr);
+  auto* counter = new SkinValueControl(&window.context, {.placement = {50, 50, 0, 0},
+                                                         .bitmapId = strip.key(),
+                                                         .label = "count",
+                                                         .maximum = 5,
+                                                         .notifyId = 0});
   EXPECT_EQ(window.Dispatch(plat::WM_LBUTTONDOWN, 55, 55), 1);
   EXPECT_EQ(counter->value, 1);
   EXPECT_TRUE(window.Posted().empty());
@@ -397,8 +433,14 @@ TEST(Counter, WithoutNotifyIdNothingIsPosted) {
 
 TEST(DataOnly, AnswersNoMouseMessageAndDrawsNothing) {
   ControlWindow window;
-  auto* data = new SkinValueControl(&window.context, {0, 0, 500, 300}, 128, 0x80008000, "x", 0, 3, "hint", 5,
-                                    ValueDataOnly, "Component");
+  auto* data = new SkinValueControl(&window.context, {.placement = {0, 0, 500, 300},
+                                                      .bitmapId = 128,
+                                                      .label = "x",
+                                                      .maximum = 3,
+                                                      .statusText = "hint",
+                                                      .notifyId = 5,
+                                                      .flags = ValueDataOnly,
+                                                      .componentName = "Component"});
   data->SetValue(1);
   plat::trace::Start();
   for (plat::UINT message = plat::WM_MOUSEMOVE; message <= plat::WM_MBUTTONDBLCLK; ++message) {
@@ -406,11 +448,11 @@ TEST(DataOnly, AnswersNoMouseMessageAndDrawsNothing) {
     EXPECT_EQ(window.Dispatch(message, 100, 100), 0) << "message " << message;
   }
   data->Draw(window.context.backDC);
-  data->visible = 0;
+  data->visible = false;
   data->Draw(window.context.backDC);
   EXPECT_EQ(DrawingCalls(plat::trace::Stop()), 0);
   EXPECT_EQ(data->value, 1);
-  EXPECT_EQ(data->statusState, 0);
+  EXPECT_EQ(data->statusState, StatusPart::None);
   EXPECT_TRUE(window.Posted().empty());
 }
 
