@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/folder_entries.h"
 #include "app/install_log.h"
+#include "app/instance_guard.h"
 #include "app/installation_run.h"
 #include "app/installer_state.h"
 #include "app/uninstall.h"
@@ -94,8 +95,8 @@ int RunWithArguments(plat::HINSTANCE instance, const char* arguments) {
   }
   if (line.cleanup[0]) return RunCleanup(line);
 
-  plat::HANDLE guard = plat::CreateMutexA(nullptr, plat::kTrue, kGuardName);
-  if (plat::GetLastError() == static_cast<plat::DWORD>(plat::ERROR_ALREADY_EXISTS)) return kExitAnotherInstance;
+  const InstanceGuard guard;
+  if (guard.AnotherInstanceRuns()) return kExitAnotherInstance;
   // A log that can't be created leaves the run as it is.
   if (line.log[0]) OpenLog(line.log);
   Instance = instance;
@@ -108,7 +109,6 @@ int RunWithArguments(plat::HINSTANCE instance, const char* arguments) {
     status = RunInstallerWindow(instance);
   }
   CloseLog();
-  if (guard) plat::ReleaseMutex(guard);
   return status;
 }
 

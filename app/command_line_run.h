@@ -6,14 +6,6 @@
 
 namespace app {
 
-// The single-instance guard: a named object shared by every process of the
-// same log-on; only its existence counts. Every build of the installer,
-// whatever its payload, takes this same name, so a second installer started
-// while one runs goes away whichever plug-in it carries: two of them would
-// write the same editors' folders and preset values at once. No "Global\"
-// prefix: the guard is per log-on session.
-inline constexpr char kGuardName[] = " ";
-
 // Exit statuses of runs with arguments.
 enum ExitStatus : int {
   kExitDone = 0,

@@ -2,10 +2,9 @@
 // arguments, else the single-instance guard and the installer window.
 #include "app/command_line.h"
 #include "app/command_line_run.h"
+#include "app/instance_guard.h"
 #include "platform/app_entry.h"
-#include "platform/app_process.h"
 #include "platform/app_system.h"
-#include "platform/handle.h"
 
 int plat::AppMain(plat::HINSTANCE instance) {
   // Arguments choose the command-line modes; without any the program is
@@ -13,10 +12,8 @@ int plat::AppMain(plat::HINSTANCE instance) {
   const char* arguments = app::SkipProgramName(plat::GetCommandLineA());
   if (*arguments) return app::RunWithArguments(instance, arguments);
 
-  // The guard handle stays open for the whole run; process exit closes it.
-  plat::HANDLE guard = plat::CreateMutexA(nullptr, plat::kTrue, app::kGuardName);
-  if (plat::GetLastError() == static_cast<plat::DWORD>(plat::ERROR_ALREADY_EXISTS)) return 0;
+  const app::InstanceGuard guard;
+  if (guard.AnotherInstanceRuns()) return 0;
   app::RunInstallerWindow(instance);
-  if (guard) plat::ReleaseMutex(guard);
   return 0;
 }

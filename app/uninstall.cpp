@@ -157,8 +157,7 @@ bool WasCreated(const UninstallRecord& record, const char* folder) {
 // a temporary copy of it does, once this process has ended.
 void RemoveProgram(const UninstallPlaces& places, bool makerFolderCreated) {
   char self[discovery::kPathBufferSize];
-  const plat::DWORD length = plat::GetModuleFileNameA(nullptr, self, sizeof self);
-  const bool running = length > 0 && length < sizeof self && SamePath(self, places.program);
+  const bool running = ModulePath(nullptr, self) && SamePath(self, places.program);
   if (!running) {
     if (!plat::DeleteFileA(places.program) && !IsGone(plat::GetLastError())) {
       Log("installer copy not removed: %s", places.program);
@@ -237,14 +236,14 @@ int RunUninstall(const CommandLine& line) {
 
   const plat::Status entryStatus =
       plat::RegDeleteKeyExA(plat::HKEY_LOCAL_MACHINE, kUninstallKey, 0, 0);
-  if (entryStatus == plat::ERROR_SUCCESS || entryStatus == plat::ERROR_FILE_NOT_FOUND) {
+  const bool done = entryStatus == plat::ERROR_SUCCESS || entryStatus == plat::ERROR_FILE_NOT_FOUND;
+  if (done) {
     Log("Apps-list entry removed: HKEY_LOCAL_MACHINE\\%s", kUninstallKey);
   } else {
     Log("Apps-list entry not removed [error %ld]", static_cast<long>(entryStatus));
   }
   if (plat::DeleteFileA(places.record)) Log("record removed: %s", places.record);
   RemoveProgram(places, WasCreated(record, places.makerFolder));
-  const bool done = entryStatus == plat::ERROR_SUCCESS || entryStatus == plat::ERROR_FILE_NOT_FOUND;
   Log("result: %s", done ? "uninstalled" : "uninstalled with failures");
   return done ? 0 : 1;
 }
@@ -262,8 +261,7 @@ int RunCleanup(const CommandLine& line) {
   plat::RemoveDirectoryA(places.programFolder);
   if (line.cleanupFolder[0]) plat::RemoveDirectoryA(places.makerFolder);
   char self[discovery::kPathBufferSize];
-  const plat::DWORD length = plat::GetModuleFileNameA(nullptr, self, sizeof self);
-  if (length > 0 && length < sizeof self) plat::MoveFileExA(self, nullptr, plat::MOVEFILE_DELAY_UNTIL_REBOOT);
+  if (ModulePath(nullptr, self)) plat::MoveFileExA(self, nullptr, plat::MOVEFILE_DELAY_UNTIL_REBOOT);
   return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "discovery/maker_folder.h"
 #include "platform/app_shell.h"
+#include "platform/app_system.h"
 
 namespace app {
 namespace {
@@ -41,6 +42,11 @@ bool SamePath(const char* a, const char* b) {
     if (Lower(*a) != Lower(*b)) return false;
   }
   return *a == *b;
+}
+
+bool ModulePath(plat::HMODULE module, char (&path)[discovery::kPathBufferSize]) {
+  const plat::DWORD length = plat::GetModuleFileNameA(module, path, sizeof path);
+  return length > 0 && length < sizeof path;
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "discovery/path_buffer.h"
+#include "platform/module.h"
 
 namespace app {
 
@@ -28,5 +29,9 @@ int OwnRegistryView();
 
 // True when two paths name the same file (ASCII case ignored).
 bool SamePath(const char* a, const char* b);
+
+// The path of `module`'s file (null: the running program); false when it is
+// unknown or doesn't fit.
+bool ModulePath(plat::HMODULE module, char (&path)[discovery::kPathBufferSize]);
 
 }  // namespace app

@@ -124,8 +124,7 @@ void RegisterInstallation(plat::HMODULE program, const install::InstallOutcome& 
   if (!MakeFolder(places.makerFolder, &record) || !MakeFolder(places.programFolder, &record)) return;
 
   char self[discovery::kPathBufferSize];
-  const plat::DWORD selfLength = plat::GetModuleFileNameA(program, self, sizeof self);
-  if (selfLength == 0 || selfLength >= sizeof self) {
+  if (!ModulePath(program, self)) {
     Log("uninstall not registered: the program's own path is unknown");
     return;
   }
