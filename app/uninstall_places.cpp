@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "discovery/maker_folder.h"
+#include "discovery/path_text.h"
 #include "platform/app_shell.h"
 #include "platform/app_system.h"
 
@@ -11,8 +12,6 @@ namespace app {
 namespace {
 
 bool Fits(int length, std::size_t size) { return length > 0 && static_cast<std::size_t>(length) < size; }
-
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
 }  // namespace
 
@@ -37,12 +36,7 @@ bool FindUninstallPlaces(UninstallPlaces* places) {
 
 int OwnRegistryView() { return sizeof(void*) == 8 ? 64 : 32; }
 
-bool SamePath(const char* a, const char* b) {
-  for (; *a && *b; ++a, ++b) {
-    if (Lower(*a) != Lower(*b)) return false;
-  }
-  return *a == *b;
-}
+bool SamePath(const char* a, const char* b) { return discovery::SameTextIgnoringAsciiCase(a, b); }
 
 bool ModulePath(plat::HMODULE module, char (&path)[discovery::kPathBufferSize]) {
   const plat::DWORD length = plat::GetModuleFileNameA(module, path, sizeof path);

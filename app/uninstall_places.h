@@ -27,7 +27,8 @@ bool FindUninstallPlaces(UninstallPlaces* places);
 // The registry view this program writes in when it names none.
 int OwnRegistryView();
 
-// True when two paths name the same file (ASCII case ignored).
+// True when two paths name the same file (the case of single-byte ASCII
+// letters ignored; two-byte characters compared whole).
 bool SamePath(const char* a, const char* b);
 
 // The path of `module`'s file (null: the running program); false when it is

@@ -126,6 +126,21 @@ void LowerCaseAscii(char* text) {
   }
 }
 
+bool SameTextIgnoringAsciiCase(const char* a, const char* b) {
+  while (*a != '\0' && *b != '\0') {
+    const char* nextA = plat::CharNextA(a);
+    const char* nextB = plat::CharNextA(b);
+    const auto size = nextA - a;
+    if (nextB - b != size) return false;
+    if (size == 1 ? LowerAscii(*a) != LowerAscii(*b) : std::memcmp(a, b, static_cast<std::size_t>(size)) != 0) {
+      return false;
+    }
+    a = nextA;
+    b = nextB;
+  }
+  return *a == *b;
+}
+
 void CopyLowerCaseAscii(const char* text, char* out, std::size_t capacity) {
   if (capacity == 0) return;
   std::size_t length = 0;

@@ -56,6 +56,10 @@ void LowerCaseAscii(char* text);
 // a character).
 void CopyLowerCaseAscii(const char* text, char* out, std::size_t capacity);
 
+// Whether two texts are the same but for the case of single-byte 'A' to 'Z'
+// (the second byte of a character is compared as it is).
+bool SameTextIgnoringAsciiCase(const char* a, const char* b);
+
 // Copies `text` into `destination` when it fits `capacity` bytes with its
 // NUL; false (destination untouched) otherwise.
 bool CopyText(char* destination, std::size_t capacity, const char* text);

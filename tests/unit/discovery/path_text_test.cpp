@@ -142,6 +142,15 @@ TEST(CapitaliseWords, RaisesTheFirstCharacterAndAsciiLettersAfterNonLetters) {
   }
 }
 
+TEST(SameTextIgnoringAsciiCase, IgnoresOnlyTheCaseOfAToZ) {
+  EXPECT_TRUE(SameTextIgnoringAsciiCase("C:\\Program Files\\Setup.EXE", "c:\\program files\\setup.exe"));
+  EXPECT_TRUE(SameTextIgnoringAsciiCase("", ""));
+  EXPECT_FALSE(SameTextIgnoringAsciiCase("C:\\a", "C:\\a\\"));
+  EXPECT_FALSE(SameTextIgnoringAsciiCase("C:\\a\\", "C:\\a"));
+  EXPECT_FALSE(SameTextIgnoringAsciiCase("\xC0", "\xE0")) << "letters beyond ASCII keep their case";
+  EXPECT_FALSE(SameTextIgnoringAsciiCase("[", "{"));
+}
+
 TEST(LowerCaseAscii, ChangesOnlyAToZ) {
   Buffer buffer("ABC xyz \xC0\xC9 [Z]");
   LowerCaseAscii(buffer.text);
@@ -201,6 +210,12 @@ TEST_F(DoubleByteText, CaseChangesTouchSingleByteLettersOnly) {
   EXPECT_STREQ("ab", out) << "a character is copied whole or not at all";
   CopyLowerCaseAscii("A" KATA_A "B", out, sizeof out);
   EXPECT_STREQ("a" KATA_A "b", out);
+}
+
+TEST_F(DoubleByteText, SameTextComparesSecondBytesAsTheyAre) {
+  // "\x83\x41" and "\x83\x61" are two different katakana.
+  EXPECT_FALSE(SameTextIgnoringAsciiCase("C:\\" KATA_A, "C:\\\x83\x61"));
+  EXPECT_TRUE(SameTextIgnoringAsciiCase("C:\\" KATA_A "\\Setup.exe", "c:\\" KATA_A "\\SETUP.EXE"));
 }
 
 TEST_F(DoubleByteText, LettersAndWordsAreFoundOnlyAtCharacters) {
