@@ -79,6 +79,26 @@ bool EndsWithBackslash(const char* text) {
   return last && *last == '\\' && last[1] == '\0';
 }
 
+char* LastPart(char* text) {
+  char* part = text;
+  for (char* p = text; *p != '\0';) {
+    char* next = plat::CharNextA(p);
+    if (next == p + 1 && (*p == '\\' || *p == '/')) part = next;
+    p = next;
+  }
+  return part;
+}
+
+void DropTrailingSpacesAndDots(char* text) {
+  char* end = text;  // just after the last character that stays
+  for (char* p = text; *p != '\0';) {
+    char* next = plat::CharNextA(p);
+    if (next != p + 1 || (*p != ' ' && *p != '.')) end = next;
+    p = next;
+  }
+  *end = '\0';
+}
+
 char* FindText(char* text, const char* word) {
   const std::size_t length = std::strlen(word);
   for (char* p = text; *p != '\0'; p = plat::CharNextA(p)) {

@@ -36,6 +36,14 @@ char* LastCharacter(char* text);
 // Whether the last character is a backslash (not the second byte of one).
 bool EndsWithBackslash(const char* text);
 
+// The start of the text's last part: the character after its last backslash
+// or slash, or the text itself when it has neither.
+char* LastPart(char* text);
+
+// Drops the spaces and dots at the end of the text, as Windows drops them from
+// the last part of a path before it looks the path up. A separator stops it.
+void DropTrailingSpacesAndDots(char* text);
+
 // The first occurrence of `word` that begins at a character of `text`, or
 // null.
 char* FindText(char* text, const char* word);

@@ -17,6 +17,9 @@ bool IsAbsoluteDrivePath(const char* text) {
   return plat::IsCharAlphaA(text[0]) && text[1] == ':' && (text[2] == '\\' || text[2] == '/');
 }
 
+// A last part ".." names the parent's parent, above what the probe may reach.
+bool EndsWithParentStep(char* text) { return std::strcmp(LastPart(text), "..") == 0; }
+
 }  // namespace
 
 bool ProbeFolder(char* text) {
@@ -30,7 +33,14 @@ bool ProbeFolder(char* text) {
     // left at the folder found; nothing afterwards uses it (every path is
     // built from a drive letter), and start-up took the current folder out
     // of the DLL search, so a folder named by the registry can't plant a DLL.
-    if (plat::SetCurrentDirectoryA(text)) return true;
+    if (!EndsWithParentStep(text) && plat::SetCurrentDirectoryA(text)) {
+      // Windows entered the folder without the spaces and dots that end the
+      // text ("C:\Ed\plugin. " is C:\Ed\plugin, "C:\Ed\ " is C:\Ed\): the
+      // text says which folder that is, so a separator added after it names
+      // it too. What is left of "C:\ ." is the drive root, never accepted.
+      DropTrailingSpacesAndDots(text);
+      return std::strlen(text) >= kShortestTried;
+    }
     if (EndsWithBackslash(text)) return false;
     *LastCharacter(text) = '\0';
   }

@@ -10,8 +10,10 @@ namespace discovery {
 // Only a text that begins with a drive letter, ':' and a separator is tried
 // at all: a relative one would name a folder that depends on the current
 // directory, which the probe itself moves.
-// Returns true and leaves the text at the form that was found, else false
-// (the text then shortened).
+// A last part ".." is never tried: it would leave the parent.
+// Returns true and leaves the text naming the folder that was entered (the
+// form found without the spaces and dots that ended it, which Windows
+// ignores), else false (the text then shortened).
 bool ProbeFolder(char* text);
 
 }  // namespace discovery

@@ -1,7 +1,8 @@
 // The path text operations and AddCandidate over arbitrary text: each works
 // on a 400-byte buffer (ASan reports any write past it); CapitaliseWords,
 // EnsureTrailingBackslash and JoinPath must give exactly the text their rules
-// give, the others stay within the bounds of theirs.
+// give, the others stay within the bounds of theirs; a folder that
+// AddCandidate lists exists.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -121,7 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& entry = discovery::CandidateList[0];
     const std::size_t length = strnlen(entry.path, sizeof entry.path);
     Check(length < sizeof entry.path);
+    // A listed folder is one that exists, named as Windows finds it.
     if (length > 0) Check(entry.path[length - 1] == '\\' && entry.path[1] == ':');
+    if (length > 0) Check(plat::portable::ResolveExisting(entry.path, nullptr));
     Check(discovery::CandidateList[1].path[0] == '\0');
   }
   return 0;

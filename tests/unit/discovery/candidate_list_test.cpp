@@ -49,6 +49,15 @@ TEST(AddCandidate, ProbesAndNormalisesEachFolder) {
       {{"C:\\IGRAFX"}, "c:\\IgRaFx", {"C:\\Igrafx\\"}},
       {{"C:\\3dsmax\\x-ray 2.0"}, "c:\\3dsmax\\x-ray 2.0\\", {"C:\\3Dsmax\\X-Ray 2.0\\Quillmar\\"}},
       {{"C:\\ab"}, "C:\\ab\\cd\\ef", {}},  // the probe never goes above the parent
+      // Windows enters a folder without the spaces and dots that end the last
+      // part: the entry is that folder, not one named with them.
+      {{"C:\\Ed\\plugin"}, "C:\\Ed\\ proinstuff", {"C:\\Ed\\Quillmar\\"}},
+      {{"C:\\Ed\\plugin"}, "C:\\Ed\\plugin. x", {"C:\\Ed\\Plugin\\Quillmar\\"}},
+      {{"C:\\Ed\\plugin"}, "C:\\Ed\\plugin .. \\", {"C:\\Ed\\Plugin\\Quillmar\\"}},
+      {{"C:\\Ed\\plugin"}, "C:\\Ed\\plugin\\.. ", {"C:\\Ed\\Plugin\\Quillmar\\"}},  // a name, not a step up
+      {{"C:\\Ed"}, "C:\\Ed\\Gone\\..x", {}},  // ".." would leave the missing parent
+      {{"C:\\Ed"}, "C:\\ .x", {}},              // what is left is the drive root
+      {{"C:\\Ed"}, "C:\\.", {}},
       // Relative texts name no fixed folder: they are not probed.
       {{"C:\\App\\Plug-ins"}, "C:App\\Plug-ins", {}},
       {{"C:\\App\\Plug-ins"}, "App\\Plug-ins", {}},
@@ -97,10 +106,12 @@ TEST(AddCandidate, ProbeTriesShorterPrefixesDownToTheParentOnly) {
   plat::trace::Start();
   Add("C:\\ab\\cd\\");
   Add("C:\\xy\\z");
+  Add("C:\\ab\\..x");  // ".." is not tried: it would name C:\, above the parent
   const Texts expected = {
-      "SetCurrentDirectoryA(\"C:\\ab\\cd\")", "SetCurrentDirectoryA(\"C:\\ab\\c\")",
-      "SetCurrentDirectoryA(\"C:\\ab\\\")",   "SetCurrentDirectoryA(\"C:\\xy\\z\")",
-      "SetCurrentDirectoryA(\"C:\\xy\\\")",
+      "SetCurrentDirectoryA(\"C:\\ab\\cd\")",  "SetCurrentDirectoryA(\"C:\\ab\\c\")",
+      "SetCurrentDirectoryA(\"C:\\ab\\\")",    "SetCurrentDirectoryA(\"C:\\xy\\z\")",
+      "SetCurrentDirectoryA(\"C:\\xy\\\")",    "SetCurrentDirectoryA(\"C:\\ab\\..x\")",
+      "SetCurrentDirectoryA(\"C:\\ab\\.\")",
   };
   EXPECT_EQ(expected, plat::trace::Stop());
   EXPECT_EQ(Texts{"C:\\Ab\\Quillmar\\"}, TestMachine::Listed());
@@ -114,6 +125,8 @@ TEST(AddCandidate, KeepsTheFirstOfEqualFoldersInOrderOfAddition) {
   Add("c:\\a\\");
   Add("C:\\B\\");
   Add("C:\\A");
+  Add("C:\\A. ");
+  Add("C:\\a .x");
   EXPECT_EQ((Texts{"C:\\B\\Quillmar\\", "C:\\A\\Quillmar\\"}), TestMachine::Listed());
 }
 

@@ -157,6 +157,33 @@ TEST(LowerCaseAscii, ChangesOnlyAToZ) {
   EXPECT_STREQ("abc xyz \xC0\xC9 [z]", buffer.text);
 }
 
+TEST(DropTrailingSpacesAndDots, DropsThemUpToTheLastOtherCharacter) {
+  const TextCase cases[] = {
+      {"C:\\Ed\\plugin. ", "C:\\Ed\\plugin"},
+      {"C:\\Ed\\ ", "C:\\Ed\\"},
+      {"C:\\Ed\\a. b.. ", "C:\\Ed\\a. b"},  // only the end goes
+      {"C:\\Ed. \\", "C:\\Ed. \\"},         // a separator ends the text: nothing goes
+      {"C:/Ed/ .", "C:/Ed/"},
+      {" .", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    Buffer buffer(c.input);
+    DropTrailingSpacesAndDots(buffer.text);
+    EXPECT_EQ(c.expected, buffer.text) << c.input;
+  }
+}
+
+TEST(LastPart, StartsAfterTheLastBackslashOrSlash) {
+  const TextCase cases[] = {
+      {"C:\\Ed\\..", ".."}, {"C:\\Ed/x", "x"}, {"C:\\Ed\\", ""}, {"name", "name"}, {"", ""},
+  };
+  for (const auto& c : cases) {
+    Buffer buffer(c.input);
+    EXPECT_EQ(c.expected, LastPart(buffer.text)) << c.input;
+  }
+}
+
 // Code page 932, as on Japanese Windows: a character's second byte may be a
 // backslash or an ASCII letter. "\x95\x5C" is a kanji (hyo), "\x83\x5C" the
 // katakana so, "\x83\x74" fu, "\x83\x67" to, "\x83\x41" a.
@@ -181,6 +208,9 @@ TEST_F(DoubleByteText, ASecondByteIsNeverABackslash) {
   Buffer joined("");
   EXPECT_NE(nullptr, JoinPath(joined.text, sizeof joined.text, "Quillmar\\", "C:\\" SOFUTO "\\" HYO));
   EXPECT_STREQ("C:\\" SOFUTO "\\" HYO "\\Quillmar\\", joined.text);
+
+  Buffer parts("C:\\" HYO "..");
+  EXPECT_STREQ(HYO "..", LastPart(parts.text)) << "the last part is no \"..\"";
 
   const TextCase cuts[] = {
       {"C:\\" HYO HYO, "C:\\"},
