@@ -3,7 +3,7 @@
 # far beyond the 20-second smoke runs of scripts/test.sh:
 #   bash scripts/fuzz.sh MINUTES [TARGET...]
 # It builds the fuzz targets in out/asan (configured as scripts/test.sh
-# configures that flavour) and keeps what it finds in out/fuzz/TARGET/:
+# configures that flavour, or in the folder FUZZ_BUILD names) and keeps what it finds in out/fuzz/TARGET/:
 #   corpus/    inputs that reached new code, kept from run to run (the
 #              committed seeds in tests/fuzz/corpus/TARGET are only read)
 #   findings/  each input that crashed, broke an invariant, leaked, ran out
@@ -13,6 +13,8 @@
 # rest of its minutes. At the end it prints each target's inputs run and
 # findings, and exits non-zero when anything was found.
 #   FUZZ_DIR    the folder kept (out/fuzz)
+#   FUZZ_BUILD  the build folder (out/asan); one of its own lets a long run
+#               go on while out/asan is rebuilt
 #   JOBS        build jobs (all cores)
 # On a shared machine run it under `nice -n 19`. A finding is reproduced
 # with: out/asan/tests/fuzz/TARGET_fuzz out/fuzz/TARGET/findings/FILE
@@ -26,7 +28,7 @@ if [[ ! $minutes =~ ^[1-9][0-9]*$ ]]; then
 fi
 shift
 wanted=("$@")
-build=out/asan
+build=${FUZZ_BUILD:-out/asan}
 keep=${FUZZ_DIR:-out/fuzz}
 jobs=${JOBS:-$(nproc)}
 
