@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -25,6 +26,16 @@ struct TextCase {
   std::string input;
   std::string expected;
 };
+
+// Applies a rule that changes the text in place to each case's input.
+template <std::size_t N>
+void ExpectEachInPlace(const TextCase (&cases)[N], void (*rule)(char*)) {
+  for (const auto& c : cases) {
+    Buffer buffer(c.input);
+    rule(buffer.text);
+    EXPECT_EQ(c.expected, buffer.text) << c.input;
+  }
+}
 
 TEST(StripLeadingNonLetters, DropsEverythingBeforeTheFirstLetter) {
   const TextCase cases[] = {
@@ -135,11 +146,7 @@ TEST(CapitaliseWords, RaisesTheFirstCharacterAndAsciiLettersAfterNonLetters) {
       {"c:\\\xC0la", "C:\\\xC0la"},                // upper-case accented letters keep their case too
       {"", ""},
   };
-  for (const auto& c : cases) {
-    Buffer buffer(c.input);
-    CapitaliseWords(buffer.text);
-    EXPECT_EQ(c.expected, buffer.text) << c.input;
-  }
+  ExpectEachInPlace(cases, CapitaliseWords);
 }
 
 TEST(SameTextIgnoringAsciiCase, IgnoresOnlyTheCaseOfAToZ) {
@@ -167,11 +174,7 @@ TEST(DropTrailingSpacesAndDots, DropsThemUpToTheLastOtherCharacter) {
       {" .", ""},
       {"", ""},
   };
-  for (const auto& c : cases) {
-    Buffer buffer(c.input);
-    DropTrailingSpacesAndDots(buffer.text);
-    EXPECT_EQ(c.expected, buffer.text) << c.input;
-  }
+  ExpectEachInPlace(cases, DropTrailingSpacesAndDots);
 }
 
 TEST(LastPart, StartsAfterTheLastBackslashOrSlash) {
