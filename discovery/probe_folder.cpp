@@ -17,6 +17,14 @@ bool IsAbsoluteDrivePath(const char* text) {
   return plat::IsCharAlphaA(text[0]) && text[1] == ':' && (text[2] == '\\' || text[2] == '/');
 }
 
+// Nothing but separators after "X:": the drive root, however many there are.
+bool NamesDriveRoot(const char* text) {
+  for (const char* p = text + 2; *p != '\0'; ++p) {
+    if (*p != '\\' && *p != '/') return false;
+  }
+  return true;
+}
+
 // A last part ".." names the parent's parent, above what the probe may reach.
 bool EndsWithParentStep(char* text) { return std::strcmp(LastPart(text), "..") == 0; }
 
@@ -37,9 +45,10 @@ bool ProbeFolder(char* text) {
       // Windows entered the folder without the spaces and dots that end the
       // text ("C:\Ed\plugin. " is C:\Ed\plugin, "C:\Ed\ " is C:\Ed\): the
       // text says which folder that is, so a separator added after it names
-      // it too. What is left of "C:\ ." is the drive root, never accepted.
+      // it too. What is left of "C:\ ." or "C:\\ " is the drive root, which
+      // is never accepted.
       DropTrailingSpacesAndDots(text);
-      return std::strlen(text) >= kShortestTried;
+      return !NamesDriveRoot(text);
     }
     if (EndsWithBackslash(text)) return false;
     *LastCharacter(text) = '\0';

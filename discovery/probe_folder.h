@@ -6,7 +6,7 @@ namespace discovery {
 // Looks for an existing folder named by the text or, failing that, by ever
 // shorter prefixes of its last component, down to its parent folder written
 // with a trailing backslash. A trailing backslash is dropped first; no text
-// shorter than 4 characters is tried, so a drive root is never accepted.
+// shorter than 4 characters is tried, and a drive root is never accepted.
 // Only a text that begins with a drive letter, ':' and a separator is tried
 // at all: a relative one would name a folder that depends on the current
 // directory, which the probe itself moves.

@@ -58,6 +58,8 @@ TEST(AddCandidate, ProbesAndNormalisesEachFolder) {
       {{"C:\\Ed"}, "C:\\Ed\\Gone\\..x", {}},  // ".." would leave the missing parent
       {{"C:\\Ed"}, "C:\\ .x", {}},              // what is left is the drive root
       {{"C:\\Ed"}, "C:\\.", {}},
+      {{"C:\\Ed"}, "C:\\\\ x", {}},
+      {{"C:\\Ed"}, "C:\\\\\\", {}},           // doubled separators name the root too
       // Relative texts name no fixed folder: they are not probed.
       {{"C:\\App\\Plug-ins"}, "C:App\\Plug-ins", {}},
       {{"C:\\App\\Plug-ins"}, "App\\Plug-ins", {}},
