@@ -3,15 +3,16 @@
 # far beyond the 20-second smoke runs of scripts/test.sh:
 #   bash scripts/fuzz.sh MINUTES [TARGET...]
 # It builds the fuzz targets in out/asan (configured as scripts/test.sh
-# configures that flavour, or in the folder FUZZ_BUILD names) and keeps what it finds in out/fuzz/TARGET/:
+# configures that flavour) and keeps what it finds in out/fuzz/TARGET/:
 #   corpus/    inputs that reached new code, kept from run to run (the
 #              committed seeds in tests/fuzz/corpus/TARGET are only read)
 #   findings/  each input that crashed, broke an invariant, leaked, ran out
 #              of memory or took over 10 seconds
 #   log.txt    libFuzzer's output
 # A finding ends libFuzzer's run; the target is then started again for the
-# rest of its minutes. At the end it prints each target's inputs run and
-# findings, and exits non-zero when anything was found.
+# rest of its minutes, unless the input found is one it had found before (a
+# seed that fails fails at every start). At the end it prints each target's
+# inputs run and findings, and exits non-zero when anything was found.
 #   FUZZ_DIR    the folder kept (out/fuzz)
 #   FUZZ_BUILD  the build folder (out/asan); one of its own lets a long run
 #               go on while out/asan is rebuilt
@@ -80,29 +81,35 @@ for i in "${!names[@]}"; do
   echo "== $name: $minutes minute(s), kept in $folder"
   earlier=$(mktemp)
   find "$folder/findings" -type f | sort >"$earlier"
+  seen=$(mktemp)
   total=0 runs=0 note=
   ending=$((SECONDS + minutes * 60))
   while ((SECONDS < ending)); do
-    run_log=$(mktemp)
-    before=$(find "$folder/findings" -type f | wc -l)
     "${programs[$i]}" -max_total_time=$((ending - SECONDS)) -max_len=8192 -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="$folder/findings/" "${dictionary[@]}" "$folder/corpus" "${seeds[$i]}" >"$run_log" 2>&1
+      -artifact_prefix="$folder/findings/" "${dictionary[@]}" "$folder/corpus" "${seeds[$i]}" >"$folder/run.txt" 2>&1
     status=$?
-    cat "$run_log" >>"$folder/log.txt"
-    total=$((total + $(inputs_run "$run_log")))
+    cat "$folder/run.txt" >>"$folder/log.txt"
+    total=$((total + $(inputs_run "$folder/run.txt")))
     runs=$((runs + 1))
-    rm -f "$run_log"
     ((status == 0)) && break
-    # A failed run that left no input behind is a fault of the target itself
-    # (it could not start, or its own end-of-run check failed).
-    if (($(find "$folder/findings" -type f | wc -l) == before)); then
-      note=", and its run failed with status $status without a finding (see $folder/log.txt)"
+    # libFuzzer names the input that failed; without one the target itself
+    # failed (it could not start, or its own end-of-run check failed).
+    artifact=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$folder/run.txt" | tail -1)
+    if [[ -z $artifact ]]; then
+      note=", and a run failed with status $status without naming an input (see $folder/log.txt)"
       found_any=1
       break
     fi
+    if grep -qxF "$artifact" "$seen"; then
+      note=", stopped early: $artifact failed again"
+      break
+    fi
+    echo "$artifact" >>"$seen"
   done
-  new=$(find "$folder/findings" -type f | sort | comm -13 "$earlier" -)
-  rm -f "$earlier"
+  # This run's findings: the files it added, and a seed's input that was
+  # there already but failed again.
+  new=$(sort -u "$seen" <(find "$folder/findings" -type f | sort | comm -13 "$earlier" -) | sed '/^$/d')
+  rm -f "$earlier" "$seen" "$folder/run.txt"
   count=$(grep -c . <<<"$new")
   ((count > 0)) && found_any=1
   line="$name: $total inputs run ($runs run(s) of libFuzzer), $count finding(s)$note"
