@@ -27,7 +27,8 @@
 #                    planted DLLs beside the installer are never loaded while
 #                    the picker is shown and the web link opens the maker's
 #                    page (both seen to happen); the control program does load them
-#   manifest         the embedded manifest asks for administrator rights
+#   manifest         the embedded manifest asks for administrator rights and
+#                    for UTF-8 as the program's code page
 #   drag_out         real presses on begin and the check box dragged out of
 #                    the window and released there: no click, drawn as before
 #   japanese PAYLOAD_DIR
@@ -115,7 +116,7 @@ folder_list)
   e2e_place "$installer" "$driver"
   start_and_find || exit 1
   out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST" client visible "$FOCUS_SINK_ID")
-  { iconv -f WINDOWS-1252 -t UTF-8 "$machines/demo/expected.txt" | tr -d '\r' | grep -v '^$'
+  { tr -d '\r' <"$machines/demo/expected.txt" | grep -v '^$'
     echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
   grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
   check "demo: the fixture's folders in order, BROWSE last" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
@@ -370,7 +371,7 @@ japanese)
   e2e_place "$installer" "$driver"
   start_and_find || exit 1
   out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
-  { iconv -f CP932 -t UTF-8 "$fixture/expected.txt" | tr -d '\r' | grep -v '^$'
+  { tr -d '\r' <"$fixture/expected.txt" | grep -v '^$'
     echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
   grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
   check "the fixture's folders exactly as they exist, BROWSE last" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
@@ -391,6 +392,8 @@ manifest)
     grep -q '<requestedExecutionLevel level="requireAdministrator" uiAccess="false"/>' <<<"$out"
   check "supported Windows versions declared (Vista to 11)" \
     test "$(grep -c '<supportedOS Id=' <<<"$out")" = 5
+  check "UTF-8 as the program's code page" \
+    grep -q '<activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8</activeCodePage>' <<<"$out"
   ;;
 
 *)
