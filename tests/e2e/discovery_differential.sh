@@ -14,7 +14,8 @@
 #       end in CRLF
 #   discovery_differential.sh wine-system PLUGIN_FOLDERS_EXE FIXTURE_DIR [BITS]
 #       as wine, with the program built without the UTF-8 setting (a Windows
-#       older than 10 1903): it prints in the fixture's code page
+#       older than 10 1903): it prints in the fixture's code page, and the
+#       fixture's expected-system.txt when there is one
 set -euo pipefail
 
 mode=${1:?usage: discovery_differential.sh native|wine|wine-system PROGRAM FIXTURE_DIR}
@@ -24,6 +25,9 @@ fixture=$(cd "$fixture" && pwd)
 bits=${4:-64}
 expected=$fixture/expected.txt
 [[ $bits == 32 && -f $fixture/expected-32.txt ]] && expected=$fixture/expected-32.txt
+# A folder whose name the system's code page lacks can't be named by a
+# program of that code page: such a fixture keeps that program's list apart.
+[[ ${1:-} == wine-system && -f $fixture/expected-system.txt ]] && expected=$fixture/expected-system.txt
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 source "$here/machine_code_page.sh"

@@ -133,7 +133,7 @@ silent_install)
   check "the log is UTF-8" iconv -f UTF-8 -t UTF-8 "$log" -o /dev/null
   check "every line starts with its time" test -z "$(tr -d '\r' <"$log" | grep -vE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ')"
   tr -d '\r' <"$log" | cut -d' ' -f3- >"$E2E_WORK/log"
-  iconv -f WINDOWS-1252 -t UTF-8 "$machines/demo/expected.txt" | tr -d '\r' | grep -v '^$' |
+  tr -d '\r' <"$machines/demo/expected.txt" | grep -v '^$' |
     sed 's/^/folder found: /' >"$E2E_WORK/expected-folders"
   grep '^folder found: ' "$E2E_WORK/log" >"$E2E_WORK/folders"
   check "the folders found, in list order" diff -u "$E2E_WORK/expected-folders" "$E2E_WORK/folders"
