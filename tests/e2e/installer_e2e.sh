@@ -34,6 +34,10 @@
 #   japanese PAYLOAD_DIR
 #                    code page 932: the Japanese machine's folders listed as
 #                    they exist, the payload installed into the first
+#   beyond_code_page PAYLOAD_DIR
+#                    a Western machine whose folders have Polish and Greek
+#                    names (beyond code page 1252): listed by their names, the
+#                    payload installed into the first
 # Begin, finish and the check box are clicked through the X server (xdotool),
 # as a user clicks; other steps post window messages through ui-driver.
 set -uo pipefail
@@ -381,6 +385,27 @@ japanese)
   check "Quillmar++.8bf byte for byte in C:\\ツール\\表\\Quillmar" cmp "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
   check "Stonecarve.8bf byte for byte" cmp "$payload/STONECARVE.8BF" "$target/Stonecarve.8bf"
   check "nothing written beside the folder" test "$(ls -A "$WINEPREFIX/drive_c/ツール/表")" = Quillmar
+  real_click $FINISH_X $FINISH_Y
+  check_exit "finish ends with status 0"
+  ;;
+
+beyond_code_page)
+  # Code page 1252, folder names beyond it: the installer (UTF-8 as its
+  # code page) lists them by their names and installs into them.
+  payload=${1:?payload folder missing}
+  fixture=$machines/beyond-code-page
+  e2e_machine "$fixture" || exit 1
+  e2e_place "$installer" "$driver"
+  start_and_find || exit 1
+  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
+  { tr -d '\r' <"$fixture/expected.txt" | grep -v '^$'
+    echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
+  grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
+  check "the folders by their names, BROWSE last" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
+  target="$WINEPREFIX/drive_c/users/Łukasz Żółw/Grafika/Plug-ins/Quillmar"
+  real_click $BEGIN_X $BEGIN_Y settle
+  check "Quillmar++.8bf byte for byte in the Polish user's folder" cmp "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
+  check "Stonecarve.8bf byte for byte" cmp "$payload/STONECARVE.8BF" "$target/Stonecarve.8bf"
   real_click $FINISH_X $FINISH_Y
   check_exit "finish ends with status 0"
   ;;
