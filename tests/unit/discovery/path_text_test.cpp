@@ -17,7 +17,9 @@ struct Buffer {
   char text[kPathBufferSize];
   explicit Buffer(const std::string& initial) {
     std::memset(text, '#', sizeof text);
-    std::memcpy(text, initial.c_str(), initial.size() + 1);
+    // copy() rather than memcpy: GCC 12 misjudges the bounds of a memcpy from
+    // a temporary string (-Warray-bounds).
+    text[initial.copy(text, sizeof text - 1)] = '\0';
   }
 };
 
@@ -252,13 +254,21 @@ class Utf8Text : public ::testing::Test {
 #define EURO "\xE2\x82\xAC"
 #define CLEF "\xF0\x9D\x84\x9E"
 
+// A quotation mark, `count` x and `tail`: a text longer than 390 bytes that
+// doesn't begin with a letter.
+std::string QuotedXs(std::size_t count, const char* tail) {
+  std::string text(1, '"');
+  text.append(count, 'x');
+  return text.append(tail);
+}
+
 TEST_F(Utf8Text, CutsNeverSplitACharacter) {
   // StripLeadingNonLetters cuts a long text to at most 390 bytes first.
   const TextCase strips[] = {
-      {"\"" + std::string(388, 'x') + L_STROKE "yy", std::string(388, 'x')},
-      {"\"" + std::string(387, 'x') + KANJI "yy", std::string(387, 'x')},
-      {"\"" + std::string(386, 'x') + CLEF "yy", std::string(386, 'x')},
-      {"\"" + std::string(385, 'x') + CLEF "yy", std::string(385, 'x') + CLEF},
+      {QuotedXs(388, L_STROKE "yy"), std::string(388, 'x')},
+      {QuotedXs(387, KANJI "yy"), std::string(387, 'x')},
+      {QuotedXs(386, CLEF "yy"), std::string(386, 'x')},
+      {QuotedXs(385, CLEF "yy"), std::string(385, 'x').append(CLEF)},
       {EURO L_STROKE "ukasz", L_STROKE "ukasz"},  // a letter of two bytes is a letter
       {KANJI "\\x", KANJI "\\x"},
       {CLEF "\\x", "x"},
