@@ -114,6 +114,21 @@ capture() {  # capture HOST-PATH: the client area once two captures in a row agr
   return 1
 }
 
+listed_as_expected() {  # listed_as_expected FIXTURE DESCRIPTION: the window's list is the fixture's
+  # expected.txt (UTF-8, as the installer names folders), BROWSE last
+  local out
+  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
+  { tr -d '\r' <"$1/expected.txt" | grep -v '^$'
+    echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
+  grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
+  check "$2" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
+}
+
+installed_byte_for_byte() {  # installed_byte_for_byte PAYLOAD_DIR HOST_FOLDER DESCRIPTION
+  check "Quillmar++.8bf byte for byte in $3" cmp "$1/QUILLMAR++.8BF" "$2/Quillmar++.8bf"
+  check "Stonecarve.8bf byte for byte in $3" cmp "$1/STONECARVE.8BF" "$2/Stonecarve.8bf"
+}
+
 case $case_name in
 folder_list)
   e2e_machine "$machines/demo" || exit 1
@@ -374,16 +389,11 @@ japanese)
   e2e_machine "$fixture" || exit 1
   e2e_place "$installer" "$driver"
   start_and_find || exit 1
-  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
-  { tr -d '\r' <"$fixture/expected.txt" | grep -v '^$'
-    echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
-  grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
-  check "the fixture's folders exactly as they exist, BROWSE last" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
+  listed_as_expected "$fixture" "the fixture's folders exactly as they exist, BROWSE last"
   target=$WINEPREFIX/drive_c/ツール/表/Quillmar
   check "the first folder's maker folder is missing before" test ! -e "$target"
   real_click $BEGIN_X $BEGIN_Y settle
-  check "Quillmar++.8bf byte for byte in C:\\ツール\\表\\Quillmar" cmp "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
-  check "Stonecarve.8bf byte for byte" cmp "$payload/STONECARVE.8BF" "$target/Stonecarve.8bf"
+  installed_byte_for_byte "$payload" "$target" 'C:\ツール\表\Quillmar'
   check "nothing written beside the folder" test "$(ls -A "$WINEPREFIX/drive_c/ツール/表")" = Quillmar
   real_click $FINISH_X $FINISH_Y
   check_exit "finish ends with status 0"
@@ -397,15 +407,10 @@ beyond_code_page)
   e2e_machine "$fixture" || exit 1
   e2e_place "$installer" "$driver"
   start_and_find || exit 1
-  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
-  { tr -d '\r' <"$fixture/expected.txt" | grep -v '^$'
-    echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
-  grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
-  check "the folders by their names, BROWSE last" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
-  target="$WINEPREFIX/drive_c/users/Łukasz Żółw/Grafika/Plug-ins/Quillmar"
+  listed_as_expected "$fixture" "the folders by their names, BROWSE last"
   real_click $BEGIN_X $BEGIN_Y settle
-  check "Quillmar++.8bf byte for byte in the Polish user's folder" cmp "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
-  check "Stonecarve.8bf byte for byte" cmp "$payload/STONECARVE.8BF" "$target/Stonecarve.8bf"
+  installed_byte_for_byte "$payload" "$WINEPREFIX/drive_c/users/Łukasz Żółw/Grafika/Plug-ins/Quillmar" \
+    "the Polish user's folder"
   real_click $FINISH_X $FINISH_Y
   check_exit "finish ends with status 0"
   ;;

@@ -159,14 +159,18 @@ TEST(LowerCaseAscii, ChangesOnlyAToZ) {
   EXPECT_STREQ("abc xyz \xC0\xC9 [z]", buffer.text);
 }
 
+// The cases of one program code page; Windows-1252 again after each.
+template <unsigned kCodePage>
+class InCodePage : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(plat::portable::SetAnsiCodePage(kCodePage)); }
+  void TearDown() override { plat::portable::SetAnsiCodePage(1252); }
+};
+
 // Code page 932, as on Japanese Windows: a character's second byte may be a
 // backslash or an ASCII letter. "\x95\x5C" is a kanji (hyo), "\x83\x5C" the
 // katakana so, "\x83\x74" fu, "\x83\x67" to, "\x83\x41" a.
-class DoubleByteText : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(plat::portable::SetAnsiCodePage(932)); }
-  void TearDown() override { plat::portable::SetAnsiCodePage(1252); }
-};
+using DoubleByteText = InCodePage<932>;
 
 #define HYO "\x95\x5C"
 #define SOFUTO "\x83\x5C\x83\x74\x83\x67"
@@ -241,11 +245,7 @@ TEST_F(DoubleByteText, LettersAndWordsAreFoundOnlyAtCharacters) {
 // above. "\xC5\x81" is L with stroke, "\xC5\x82" l with stroke, "\xCF\x89"
 // small omega, "\xE8\xA1\xA8" the kanji hyo, "\xE2\x82\xAC" the euro sign (no
 // letter), "\xF0\x9D\x84\x9E" a musical symbol of four bytes (no letter).
-class Utf8Text : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(plat::portable::SetAnsiCodePage(65001)); }
-  void TearDown() override { plat::portable::SetAnsiCodePage(1252); }
-};
+using Utf8Text = InCodePage<65001>;
 
 #define L_STROKE "\xC5\x81"
 #define l_STROKE "\xC5\x82"
