@@ -8,6 +8,7 @@
 #include "install/install_path.h"
 #include "install/install_payload.h"
 #include "install/resource_decision.h"
+#include "install/set_aside.h"
 #include "install/skip_list.h"
 #include "platform/app_process.h"
 #include "platform/app_system.h"
@@ -36,7 +37,10 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 
 void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::string>& existing) {
   for (const std::string& name : outcome.filesWritten) {
-    Log("file %s: %s%s", Contains(existing, name) ? "replaced" : "written", install::InstallPath, name.c_str());
+    const char* what = Contains(outcome.replacedInUse, name) ? install::kReplacedInUse
+                       : Contains(existing, name)            ? "replaced"
+                                                             : "written";
+    Log("file %s: %s%s", what, install::InstallPath, name.c_str());
   }
   for (const install::SkippedResource& skipped : outcome.skipped) {
     Log("skipped: %s (component %s left out)", skipped.resource.c_str(), skipped.skipName.c_str());
@@ -54,6 +58,7 @@ void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::s
       case install::InstallProblemKind::Refused: what = "refused"; break;
       case install::InstallProblemKind::FileFailed: what = "file not written"; break;
       case install::InstallProblemKind::TemporaryFileLeft: what = "temporary file left"; break;
+      case install::InstallProblemKind::OldFileLeftAside: what = "old file left aside"; break;
       case install::InstallProblemKind::ValueFailed:
       case install::InstallProblemKind::MachineValueFailed: what = "preset value not written"; break;
     }
@@ -80,6 +85,11 @@ RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipN
     Log("folder created: %s", install::InstallPath);
   }
   for (std::size_t i = 0; i < skipCount; ++i) install::AddSkipName(skipNames[i]);
+
+  // Files that earlier runs set aside, once nothing holds them any more.
+  std::vector<std::string> leftovers;
+  install::RemoveSetAsideLeftovers(install::InstallPath, &leftovers);
+  for (const std::string& path : leftovers) Log("set-aside file removed: %s", path.c_str());
 
   std::vector<std::string> existing;
   if (LogOpen()) {
