@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_in_use.h"
 #include "app/install_log.h"
 #include "app/uninstall_registration.h"
 #include "install/install_path.h"
@@ -64,6 +65,10 @@ void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::s
     }
     Log("%s: %s (%s): %s [error %ld]", what, problem.resource.c_str(), problem.subject.c_str(),
         problem.reason.c_str(), static_cast<long>(problem.error));
+    // Held even against renaming: the log names who holds it.
+    if (problem.kind == install::InstallProblemKind::FileFailed && install::IsInUseError(problem.error)) {
+      Log("%s", InUseText((std::string(install::InstallPath) + problem.subject).c_str()).c_str());
+    }
   }
   if (outcome.stoppedEarly) {
     Log("stopped at %s: %s", outcome.stopResource.c_str(), outcome.stopReason.c_str());

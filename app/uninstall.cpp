@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_in_use.h"
 #include "app/install_log.h"
 #include "app/uninstall_places.h"
 #include "app/uninstall_record.h"
@@ -68,6 +69,7 @@ bool RemoveFile(const RecordEntry& entry) {
     }
   }
   Log("file not removed: %s [error %lu]", entry.path.c_str(), static_cast<unsigned long>(error));
+  if (install::IsInUseError(static_cast<plat::Status>(error))) Log("%s", InUseText(entry.path.c_str()).c_str());
   return false;
 }
 

@@ -35,6 +35,13 @@
 #   uninstall_loaded  the quiet uninstall while the editor has an installed
 #                     plug-in loaded: status 0, the plug-in gone from its name,
 #                     the log says it goes at the next restart, which does so
+# and with HOLDER (holds a file without any sharing) and the installer's
+# traced twin as arguments 8 and 9:
+#   held_silent       /S while a program holds the old plug-in without delete
+#                     sharing: status 1, the old file intact under its name,
+#                     the log names the holder (a scripted answer where the
+#                     Restart Manager names none, as Wine's does) after the
+#                     real Restart Manager session was made and ended
 set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -49,6 +56,8 @@ payload=${4:?payload folder missing}
 view=${5:?registry view missing}
 plugin_host=${6:-}
 demo_plugin=${7:-}
+holder=${8:-}
+traced=${9:-}
 session=${WINE_SESSION_DIR:?WINE_SESSION_DIR is not set: run the tests through ctest}
 machines=$repo/tests/fixtures/machines
 
@@ -203,6 +212,38 @@ uninstall_loaded)
   check "the editor called its plug-in again and ended well" test $? = 0
   restart_prefix
   check "after a restart the plug-in is gone" test ! -e "$target/~inst0000.old"
+  ;;
+
+held_silent)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$traced" "$driver"
+  target=$(host "$FIRST")
+  printf 'the old plug-in\n' >"$target/Quillmar++.8bf"
+  cp "$holder" "$E2E_WORK/holder.exe"
+  wine "$(e2e_win "$E2E_WORK/holder.exe")" "${FIRST}Quillmar++.8bf" "$(e2e_win "$E2E_WORK/held")" &
+  for _ in $(seq 200); do [[ -e $E2E_WORK/held ]] && break; sleep 0.1; done
+  check "the helper holds the file" test -e "$E2E_WORK/held"
+  INSTALLER_TRACE_FILE=$(e2e_win "$E2E_WORK/trace.txt") INSTALLER_HOLDING_PROGRAM="Scripted Editor" \
+    installer_run /S "/LOG=$LOG"
+  check "exit status 1" test $? = 1
+  check "the old file is intact under its name" test "$(cat "$target/Quillmar++.8bf")" = "the old plug-in"
+  check "no set-aside or temporary file" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  check "log: the holder named" grep -qxF "${FIRST}Quillmar++.8bf is in use by Scripted Editor." "$E2E_WORK/log"
+  check "log: installed with failures" test "$(tail -n 1 "$E2E_WORK/log")" = "result: installed with failures"
+  sessions=$(tr -d '\r' <"$E2E_WORK/trace.txt" | grep -E '^Rm(StartSession|RegisterResources|GetList|EndSession)\(' |
+    sed 's/(.*//' | tr '\n' ' ')
+  check "the Restart Manager's session was made, asked and ended" \
+    test "$sessions" = "RmStartSession RmRegisterResources RmGetList RmEndSession "
+  check "its session started" grep -qx 'RmStartSession(0)' <(tr -d '\r' <"$E2E_WORK/trace.txt")
+  check "for the held file" grep -qF "RmRegisterResources(\"${FIRST}Quillmar++.8bf\", 0)" <(tr -d '\r' <"$E2E_WORK/trace.txt")
+  # The product itself, unscripted: Wine's Restart Manager names nobody.
+  e2e_place "$installer" "$driver"
+  installer_run /S "/LOG=$LOG"
+  check "unscripted: exit status 1" test $? = 1
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  grep -F " is in use by " "$E2E_WORK/log" >&2
+  check "unscripted: the log says what holds it" grep -qF "${FIRST}Quillmar++.8bf is in use by " "$E2E_WORK/log"
   ;;
 
 silent_install)
