@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "app/uninstall_places.h"
+#include "platform/app_dialog.h"
 #include "platform/file_holders.h"
 
 namespace app {
@@ -11,6 +13,12 @@ std::string InUseText(const char* path) {
   std::string names;
   for (const std::string& program : programs) names += (names.empty() ? "" : ", ") + program;
   return std::string(path) + " is in use by " + (names.empty() ? "another program" : names) + ".";
+}
+
+bool UserRetriesHeldFile(plat::HWND owner, const char* path) {
+  const std::string text = InUseText(path) + " Close it and choose Retry.";
+  return plat::MessageBoxA(owner, text.c_str(), kDisplayName, plat::MB_RETRYCANCEL | plat::MB_ICONWARNING) ==
+         plat::IDRETRY;
 }
 
 }  // namespace app

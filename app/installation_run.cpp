@@ -8,6 +8,7 @@
 #include "app/uninstall_registration.h"
 #include "install/install_path.h"
 #include "install/install_payload.h"
+#include "install/install_resource.h"
 #include "install/resource_decision.h"
 #include "install/set_aside.h"
 #include "install/skip_list.h"
@@ -34,6 +35,29 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
     if (listed == name) return true;
   }
   return false;
+}
+
+// A file held so that it could be neither replaced nor set aside.
+bool IsHeldFile(const install::InstallProblem& problem) {
+  return problem.kind == install::InstallProblemKind::FileFailed && install::IsInUseError(problem.error);
+}
+
+// Each held file in turn: the box names its holder; Retry installs that
+// resource again (and asks again should it still fail), Cancel leaves it.
+void RetryHeldFiles(plat::HMODULE program, plat::HWND window, install::InstallOutcome* outcome) {
+  for (std::size_t i = 0; i < outcome->problems.size();) {
+    const install::InstallProblem problem = outcome->problems[i];
+    const std::string path = std::string(install::InstallPath) + problem.subject;
+    if (!IsHeldFile(problem) || !UserRetriesHeldFile(window, path.c_str())) {
+      ++i;
+      continue;
+    }
+    outcome->problems.erase(outcome->problems.begin() + static_cast<std::ptrdiff_t>(i));
+    std::vector<char> name(problem.resource.begin(), problem.resource.end());
+    name.push_back('\0');
+    install::InstallResource(program, plat::MakeIntResourceA(install::kPayloadResourceType), name.data(),
+                             reinterpret_cast<plat::LONG_PTR>(outcome));
+  }
 }
 
 void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::string>& existing) {
@@ -66,7 +90,7 @@ void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::s
     Log("%s: %s (%s): %s [error %ld]", what, problem.resource.c_str(), problem.subject.c_str(),
         problem.reason.c_str(), static_cast<long>(problem.error));
     // Held even against renaming: the log names who holds it.
-    if (problem.kind == install::InstallProblemKind::FileFailed && install::IsInUseError(problem.error)) {
+    if (IsHeldFile(problem)) {
       Log("%s", InUseText((std::string(install::InstallPath) + problem.subject).c_str()).c_str());
     }
   }
@@ -77,7 +101,8 @@ void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::s
 
 }  // namespace
 
-RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipNames, std::size_t skipCount) {
+RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipNames, std::size_t skipCount,
+                                 plat::HWND window) {
   Log("chosen folder: %s", install::InstallPath);
   bool created = false;
   if (!plat::SetCurrentDirectoryA(install::InstallPath)) {
@@ -101,7 +126,8 @@ RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipN
     plat::EnumResourceNamesA(program, plat::MakeIntResourceA(install::kPayloadResourceType), NoteExistingTarget,
                              reinterpret_cast<plat::LONG_PTR>(&existing));
   }
-  const install::InstallOutcome outcome = install::InstallPayload(program);
+  install::InstallOutcome outcome = install::InstallPayload(program);
+  if (window) RetryHeldFiles(program, window, &outcome);
   LogOutcome(outcome, existing);
   RegisterInstallation(program, outcome, install::InstallPath, created);
   const bool failed = outcome.HasFailure();

@@ -44,7 +44,8 @@ std::string ParentFolder(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(0, slash + 1);
 }
 
-bool RemoveFile(const RecordEntry& entry) {
+// `window`: a box may ask to close a program that holds the file (not with /S).
+bool RemoveFile(const RecordEntry& entry, bool window) {
   if (plat::DeleteFileA(entry.path.c_str())) {
     Log("file removed: %s", entry.path.c_str());
     return true;
@@ -69,7 +70,9 @@ bool RemoveFile(const RecordEntry& entry) {
     }
   }
   Log("file not removed: %s [error %lu]", entry.path.c_str(), static_cast<unsigned long>(error));
-  if (install::IsInUseError(static_cast<plat::Status>(error))) Log("%s", InUseText(entry.path.c_str()).c_str());
+  if (!install::IsInUseError(static_cast<plat::Status>(error))) return false;
+  if (window && UserRetriesHeldFile(nullptr, entry.path.c_str())) return RemoveFile(entry, window);
+  Log("%s", InUseText(entry.path.c_str()).c_str());
   return false;
 }
 
@@ -241,7 +244,7 @@ int RunUninstall(const CommandLine& line) {
   UninstallRecord left;
   RemoveSetAsideLeftovers(record);
   for (const RecordEntry& entry : record.entries) {
-    if (entry.kind == RecordKind::File && !RemoveFile(entry)) left.Add(entry);
+    if (entry.kind == RecordKind::File && !RemoveFile(entry, !line.silent)) left.Add(entry);
   }
   for (const RecordEntry& entry : record.entries) {
     if (entry.kind == RecordKind::Value && !RemoveValue(entry)) left.Add(entry);
