@@ -41,7 +41,9 @@
 #                     sharing: status 1, the old file intact under its name,
 #                     the log names the holder (a scripted answer where the
 #                     Restart Manager names none, as Wine's does) after the
-#                     real Restart Manager session was made and ended
+#                     real Restart Manager session was made and ended; the
+#                     quiet uninstall of a file held so: status 1, the file
+#                     kept, the log says what holds it
 set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -118,6 +120,10 @@ uninstall_with() {  # runs an uninstall command line as the Apps list does; its 
 
 payload_present() {  # payload_present FOLDER: both payload files, byte for byte
   cmp -s "$payload/QUILLMAR++.8BF" "$1/Quillmar++.8bf" && cmp -s "$payload/STONECARVE.8BF" "$1/Stonecarve.8bf"
+}
+
+payload_file_present() {  # payload_file_present NAME: the payload's file in the first folder, byte for byte
+  cmp -s "$payload/${1^^}" "$(host "$FIRST")/$1"
 }
 
 nothing_written() {  # nothing_written DESCRIPTION: no payload file, value, entry or installer copy anywhere
@@ -244,6 +250,15 @@ held_silent)
   tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
   grep -F " is in use by " "$E2E_WORK/log" >&2
   check "unscripted: the log says what holds it" grep -qF "${FIRST}Quillmar++.8bf is in use by " "$E2E_WORK/log"
+  # The quiet uninstall while the installed Stonecarve.8bf is held the same way.
+  wine "$(e2e_win "$E2E_WORK/holder.exe")" "${FIRST}Stonecarve.8bf" "$(e2e_win "$E2E_WORK/held2")" &
+  for _ in $(seq 200); do [[ -e $E2E_WORK/held2 ]] && break; sleep 0.1; done
+  uninstall_with "$(value_of "$ENTRY_KEY" QuietUninstallString) \"/LOG=$LOG\""
+  check "uninstall: exit status 1" test $? = 1
+  check "uninstall: the held file stays under its name" payload_file_present Stonecarve.8bf
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  check "uninstall: the log says what holds it" grep -qF "${FIRST}Stonecarve.8bf is in use by " "$E2E_WORK/log"
+  check "uninstall: the entry stays for another try" test -n "$(query "$ENTRY_KEY")"
   ;;
 
 silent_install)
