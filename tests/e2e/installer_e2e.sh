@@ -244,12 +244,7 @@ held_file)
   INSTALLER_TRACE_FILE=$(e2e_win "$E2E_WORK/trace.txt")
   target=$(first_folder_host)
   printf 'the old plug-in\n' >"$target/Quillmar++.8bf"
-  cp "$holder" "$E2E_WORK/holder.exe"
-  wine "$(e2e_win "$E2E_WORK/holder.exe")" \
-    'C:\Program Files\Adobe\Adobe Photoshop CS2\Plug-Ins\Quillmar\Quillmar++.8bf' \
-    "$(e2e_win "$E2E_WORK/held")" &
-  for _ in $(seq 200); do [[ -e $E2E_WORK/held ]] && break; sleep 0.1; done
-  check "the helper holds the file" test -e "$E2E_WORK/held"
+  check "the helper holds the file" e2e_hold "$holder" 'C:\Program Files\Adobe\Adobe Photoshop CS2\Plug-Ins\Quillmar\Quillmar++.8bf'
   start_and_find || exit 1
   begin_and_answer_box 2  # Cancel
   check "a box names the held file and asks to close its holder" \
@@ -277,15 +272,9 @@ held_retry)
   e2e_place "$installer" "$driver"
   target=$(first_folder_host)
   printf 'the old plug-in\n' >"$target/Quillmar++.8bf"
-  cp "$holder" "$E2E_WORK/holder.exe"
-  wine "$(e2e_win "$E2E_WORK/holder.exe")" \
-    'C:\Program Files\Adobe\Adobe Photoshop CS2\Plug-Ins\Quillmar\Quillmar++.8bf' \
-    "$(e2e_win "$E2E_WORK/held")" &
-  holder_pid=$!
-  for _ in $(seq 200); do [[ -e $E2E_WORK/held ]] && break; sleep 0.1; done
-  check "the helper holds the file" test -e "$E2E_WORK/held"
+  check "the helper holds the file" e2e_hold "$holder" 'C:\Program Files\Adobe\Adobe Photoshop CS2\Plug-Ins\Quillmar\Quillmar++.8bf'
   start_and_find || exit 1
-  end_holder() { kill "$holder_pid"; wait "$holder_pid" 2>/dev/null; }
+  end_holder() { kill "$E2E_HOLDER_PID"; wait "$E2E_HOLDER_PID" 2>/dev/null; }
   BEFORE_ANSWER=end_holder begin_and_answer_box 4  # Retry, once the holder has ended
   check "the box named the held file" grep -qF 'Quillmar++.8bf is in use by ' <<<"$BOX"
   check "retried: the payload's file in place" cmp -s "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"

@@ -225,10 +225,7 @@ held_silent)
   e2e_place "$traced" "$driver"
   target=$(host "$FIRST")
   printf 'the old plug-in\n' >"$target/Quillmar++.8bf"
-  cp "$holder" "$E2E_WORK/holder.exe"
-  wine "$(e2e_win "$E2E_WORK/holder.exe")" "${FIRST}Quillmar++.8bf" "$(e2e_win "$E2E_WORK/held")" &
-  for _ in $(seq 200); do [[ -e $E2E_WORK/held ]] && break; sleep 0.1; done
-  check "the helper holds the file" test -e "$E2E_WORK/held"
+  check "the helper holds the file" e2e_hold "$holder" "${FIRST}Quillmar++.8bf"
   INSTALLER_TRACE_FILE=$(e2e_win "$E2E_WORK/trace.txt") INSTALLER_HOLDING_PROGRAM="Scripted Editor" \
     installer_run /S "/LOG=$LOG"
   check "exit status 1" test $? = 1
@@ -251,8 +248,7 @@ held_silent)
   grep -F " is in use by " "$E2E_WORK/log" >&2
   check "unscripted: the log says what holds it" grep -qF "${FIRST}Quillmar++.8bf is in use by " "$E2E_WORK/log"
   # The quiet uninstall while the installed Stonecarve.8bf is held the same way.
-  wine "$(e2e_win "$E2E_WORK/holder.exe")" "${FIRST}Stonecarve.8bf" "$(e2e_win "$E2E_WORK/held2")" &
-  for _ in $(seq 200); do [[ -e $E2E_WORK/held2 ]] && break; sleep 0.1; done
+  check "the helper holds Stonecarve.8bf" e2e_hold "$holder" "${FIRST}Stonecarve.8bf"
   uninstall_with "$(value_of "$ENTRY_KEY" QuietUninstallString) \"/LOG=$LOG\""
   check "uninstall: exit status 1" test $? = 1
   check "uninstall: the held file stays under its name" payload_file_present Stonecarve.8bf

@@ -45,7 +45,8 @@ const std::map<std::string, std::string> kReasonOfFailure = {
     {"MoveFileExA", "cannot replace the file"},
 };
 
-class FileFaults : public ::testing::TestWithParam<bool> {
+// A payload of one file, QUILLMAR++.8BF, holding kNewBytes.
+class OneFilePayload : public ::testing::Test {
  protected:
   void SetUp() override {
     install::InitSkipList();
@@ -56,6 +57,12 @@ class FileFaults : public ::testing::TestWithParam<bool> {
     plat::portable::InjectFileFailures({}, 0);
     plat::portable::SetResourceTable(nullptr, 0);
   }
+
+  ResourceEntry table_[1];
+};
+
+class FileFaults : public OneFilePayload, public ::testing::WithParamInterface<bool> {
+ protected:
 
   bool TargetExisted() const { return GetParam(); }
 
@@ -113,8 +120,6 @@ class FileFaults : public ::testing::TestWithParam<bool> {
     EXPECT_EQ(expectedFolder, ListFolder(folder));
     return count;
   }
-
-  ResourceEntry table_[1];
 };
 
 TEST_P(FileFaults, EveryFileOperationFailingInTurnLeavesTheOldFileOrTheNew) {
@@ -136,17 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Target, FileFaults, ::testing::Bool(), [](const ::testi
 // operation of that fails (and then whichever of its undoing), the old file
 // keeps its own name with its old bytes, or the outcome says where it is;
 // never are both it and the new file gone from the name.
-class InUseFaults : public ::testing::Test {
+class InUseFaults : public OneFilePayload {
  protected:
-  void SetUp() override {
-    install::InitSkipList();
-    table_[0] = ResourceEntry{3000, "QUILLMAR++.8BF", Bytes(kNewBytes), static_cast<plat::DWORD>(kNewBytes.size())};
-    plat::portable::SetResourceTable(table_, 1);
-  }
-  void TearDown() override {
-    plat::portable::InjectFileFailures({}, 0);
-    plat::portable::SetResourceTable(nullptr, 0);
-  }
 
   unsigned RunWithFailures(const std::vector<unsigned>& failAt) {
     const std::string folder = install_test::FreshFolder("in-use");
@@ -192,8 +188,6 @@ class InUseFaults : public ::testing::Test {
                                                       name.ends_with(".tmp")) << name;
     return count;
   }
-
-  ResourceEntry table_[1];
 };
 
 TEST_F(InUseFaults, EveryStepFailingInTurnKeepsTheOldFileUnderItsNameOrSaysWhereItIs) {
