@@ -15,7 +15,8 @@ struct SafeWriteResult {
   // under this path, and the next restart deletes it.
   std::string oldFileSetAside;
   // After a failure the old file is back under its own name, except when
-  // even that failed: then it is here (and not deleted at restart).
+  // even that failed: then it is here, and the outcome says so (should its
+  // removal at restart have been arranged already, it is removed then).
   std::string oldFileLeftAt;
   plat::Status putBackError = 0;
   const char* failedStep = nullptr;  // a short phrase, when not written
