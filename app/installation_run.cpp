@@ -39,7 +39,7 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 
 // A file held so that it could be neither replaced nor set aside.
 bool IsHeldFile(const install::InstallProblem& problem) {
-  return problem.kind == install::InstallProblemKind::FileFailed && install::IsInUseError(problem.error);
+  return problem.kind == install::InstallProblemKind::FileFailed && problem.heldByAnotherProgram;
 }
 
 // Each held file in turn: the box names its holder; Retry installs that

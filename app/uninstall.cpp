@@ -56,8 +56,10 @@ bool RemoveFile(const RecordEntry& entry, bool window) {
     return true;
   }
   // Loaded by an editor: renamed out of the editor's sight now, deleted at
-  // the next restart.
-  if (install::IsInUseError(static_cast<plat::Status>(error)) && install::IsPlainFile(entry.path.c_str())) {
+  // the next restart. (A folder in the file's place is no file in use.)
+  const bool inUse =
+      install::IsInUseError(static_cast<plat::Status>(error)) && install::IsPlainFile(entry.path.c_str());
+  if (inUse) {
     const install::SetAsideResult aside = install::SetAsideUntilRestart(entry.path.c_str());
     if (aside.done) {
       Log("file removed at the next restart: %s (in use; set aside as %s)", entry.path.c_str(),
@@ -70,7 +72,7 @@ bool RemoveFile(const RecordEntry& entry, bool window) {
     }
   }
   Log("file not removed: %s [error %lu]", entry.path.c_str(), static_cast<unsigned long>(error));
-  if (!install::IsInUseError(static_cast<plat::Status>(error))) return false;
+  if (!inUse) return false;
   if (window && UserRetriesHeldFile(nullptr, entry.path.c_str())) return RemoveFile(entry, window);
   Log("%s", InUseText(entry.path.c_str()).c_str());
   return false;

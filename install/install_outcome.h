@@ -49,6 +49,9 @@ struct InstallProblem {
   std::string subject;   // the file name, value name or path concerned
   std::string reason;    // a short phrase
   plat::Status error;    // the system's error code, 0 when none applies
+  // FileFailed: another program holds the file so that it can be neither
+  // replaced nor renamed.
+  bool heldByAnotherProgram = false;
 };
 
 struct SkippedResource {

@@ -58,6 +58,7 @@ void InstallFile(const ResourceDecision& decision, const char* resource, Install
   }
   outcome->problems.push_back(
       Problem(InstallProblemKind::FileFailed, resource, decision.normalisedName, result.failedStep, result.error));
+  outcome->problems.back().heldByAnotherProgram = result.heldByAnotherProgram;
   if (!result.temporaryLeft.empty()) {
     outcome->problems.push_back(Problem(InstallProblemKind::TemporaryFileLeft, resource, result.temporaryLeft,
                                         "temporary file not removed", result.removeError));

@@ -81,7 +81,10 @@ const char* ReplaceInUse(const char* temporary, const char* targetPath, SafeWrit
   const SetAsideResult aside = SetAsideUntilRestart(targetPath);
   // Held so that it can't even be renamed: plainly not replaceable, with the
   // replace's own error.
-  if (aside.renameRefused) return "cannot replace the file";
+  if (aside.renameRefused) {
+    result->heldByAnotherProgram = true;
+    return "cannot replace the file";
+  }
   if (!aside.done) {
     *error = aside.error;
     result->oldFileLeftAt = aside.asidePath;

@@ -19,6 +19,9 @@ struct SafeWriteResult {
   // removal at restart have been arranged already, it is removed then).
   std::string oldFileLeftAt;
   plat::Status putBackError = 0;
+  // Another program holds the file so that it can be neither replaced nor
+  // renamed (open without delete sharing).
+  bool heldByAnotherProgram = false;
   const char* failedStep = nullptr;  // a short phrase, when not written
   plat::Status error = 0;            // GetLastError of the failed step
   // After a failure the temporary file is removed; when even that fails its

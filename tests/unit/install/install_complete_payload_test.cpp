@@ -208,6 +208,7 @@ TEST_F(CompletePayload, AFolderInTheTargetsPlaceIsAFailureAndStaysAsItWas) {
   EXPECT_EQ("Quillmar++.8bf", failed[0].subject);
   EXPECT_EQ("cannot replace the file", failed[0].reason);
   EXPECT_EQ(plat::ERROR_ACCESS_DENIED, failed[0].error);
+  EXPECT_FALSE(failed[0].heldByAnotherProgram) << "a folder is no file in use";
   // The others are written; the folder is still an empty folder; no temporary file.
   EXPECT_EQ((Names{"My Filter.8bf", "Stonecarve.8bf", "Xstonecarve.8bf"}), outcome.filesWritten);
   EXPECT_EQ((Names{"My Filter.8bf", "Quillmar++.8bf", "Stonecarve.8bf", "Xstonecarve.8bf"}), ListFolder(folder_));
@@ -231,6 +232,7 @@ TEST_F(CompletePayload, ATargetHeldOpenByAnotherProgramKeepsItsOldBytes) {
   EXPECT_EQ("Quillmar++.8bf", failed[0].subject);
   EXPECT_EQ("cannot replace the file", failed[0].reason);
   EXPECT_NE(0, failed[0].error);
+  EXPECT_TRUE(failed[0].heldByAnotherProgram);
   EXPECT_TRUE(ProblemsOf(outcome, InstallProblemKind::TemporaryFileLeft).empty());
   ExpectFile("Quillmar++.8bf", "old plug-in");
   EXPECT_EQ((Names{"My Filter.8bf", "Quillmar++.8bf", "Stonecarve.8bf", "Xstonecarve.8bf"}), ListFolder(folder_));
