@@ -31,6 +31,11 @@ bool EndsWithParentStep(char* text) { return std::strcmp(LastPart(text), "..") =
 }  // namespace
 
 bool ProbeFolder(char* text) {
+  // Windows reads a slash as a backslash: written as one, the probe's and the
+  // list's rules about backslashes hold for it too.
+  for (char* p = text; *p != '\0'; p = plat::CharNextA(p)) {
+    if (*p == '/') *p = '\\';
+  }
   if (EndsWithBackslash(text)) *LastCharacter(text) = '\0';
   if (!IsAbsoluteDrivePath(text)) return false;
   // Drops one character at a time until a folder exists, but never past a

@@ -60,6 +60,8 @@ TEST(AddCandidate, ProbesAndNormalisesEachFolder) {
       {{"C:\\Ed"}, "C:\\.", {}},
       {{"C:\\Ed"}, "C:\\\\ x", {}},
       {{"C:\\Ed"}, "C:\\\\\\", {}},           // doubled separators name the root too
+      {{"C:\\Ed\\plugin"}, "C:/Ed/plugin. x", {"C:\\Ed\\Plugin\\Quillmar\\"}},  // a slash is a backslash
+      {{"C:\\Ed"}, "C:/Ed/Gone/x", {}},           // never above the parent, with slashes too
       // Relative texts name no fixed folder: they are not probed.
       {{"C:\\App\\Plug-ins"}, "C:App\\Plug-ins", {}},
       {{"C:\\App\\Plug-ins"}, "App\\Plug-ins", {}},
