@@ -5,6 +5,7 @@
 
 #include "app/install_log.h"
 #include "app/uninstall_registration.h"
+#include "discovery/path_text.h"
 #include "install/install_path.h"
 #include "install/install_payload.h"
 #include "install/resource_decision.h"
@@ -69,6 +70,11 @@ void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::s
 
 RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipNames, std::size_t skipCount) {
   Log("chosen folder: %s", install::InstallPath);
+  // Every way of choosing refuses such a text already; the record must never hold one.
+  if (!discovery::IsPlainFolderText(install::InstallPath)) {
+    Log("result: the folder is not named plainly (. or .. or a control character)");
+    return RunResult::FolderUnusable;
+  }
   bool created = false;
   if (!plat::SetCurrentDirectoryA(install::InstallPath)) {
     created = plat::CreateDirectoryA(install::InstallPath, nullptr) != 0;

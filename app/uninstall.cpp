@@ -9,6 +9,8 @@
 #include "app/uninstall_places.h"
 #include "app/uninstall_record.h"
 #include "platform/app_dialog.h"
+#include "platform/app_process.h"
+#include "platform/app_shell.h"
 #include "platform/app_system.h"
 #include "platform/file_writing.h"
 #include "platform/registry_write.h"
@@ -117,6 +119,15 @@ void RemoveFolder(const RecordEntry& entry) {
   }
 }
 
+// The damaged records kept aside, once what they listed is removed or
+// listed in the record.
+void RemoveDamagedRecords(const UninstallPlaces& places, int count) {
+  char aside[discovery::kPathBufferSize];
+  for (int number = 1; number <= count; ++number) {
+    if (DamagedRecordPath(places, number, aside) && plat::DeleteFileA(aside)) Log("damaged record removed: %s", aside);
+  }
+}
+
 // Tells the user (a box unless /S) why nothing was removed.
 int NothingRemoved(const CommandLine& line, const char* reason) {
   Log("nothing removed: %s", reason);
@@ -153,6 +164,29 @@ bool WasCreated(const UninstallRecord& record, const char* folder) {
   return false;
 }
 
+// A new folder for the temporary copy, in the Windows folder's Temp, made by
+// this call (never one found there) with an access list that lets only the
+// system and administrators write: neither the user's own processes nor
+// another user can change the copy before it runs. (The user's %TEMP% is
+// theirs to write, even while this program runs elevated.)
+bool MakeHelperFolder(char (&folder)[discovery::kPathBufferSize]) {
+  char windows[plat::MAX_PATH + 1] = {};
+  if (plat::SHGetFolderPathA(nullptr, plat::CSIDL_WINDOWS, nullptr, 0, windows) != 0 || windows[0] == '\0') {
+    return false;
+  }
+  const char* separator = windows[std::strlen(windows) - 1] == '\\' ? "" : "\\";
+  for (unsigned attempt = 0; attempt < 256; ++attempt) {
+    if (std::snprintf(folder, sizeof folder, "%s%sTemp\\Quillmar uninstall %02x\\", windows, separator, attempt) >=
+        static_cast<int>(sizeof folder)) {
+      return false;
+    }
+    if (plat::CreateProtectedDirectoryA(folder)) return true;
+    // Taken (perhaps planted): the next name. Any other failure ends the tries.
+    if (plat::GetLastError() != static_cast<plat::DWORD>(plat::ERROR_ALREADY_EXISTS)) return false;
+  }
+  return false;
+}
+
 // The installer's copy and its folders. A running copy can't delete itself:
 // a temporary copy of it does, once this process has ended.
 void RemoveProgram(const UninstallPlaces& places, bool makerFolderCreated) {
@@ -166,29 +200,29 @@ void RemoveProgram(const UninstallPlaces& places, bool makerFolderCreated) {
     if (makerFolderCreated) plat::RemoveDirectoryA(places.makerFolder);
     return;
   }
-  char temporaryFolder[plat::MAX_PATH + 1];
-  const plat::DWORD folderLength = plat::GetTempPathA(sizeof temporaryFolder, temporaryFolder);
-  if (folderLength == 0 || folderLength >= sizeof temporaryFolder) {
-    Log("installer copy left in place: no temporary folder");
+  char helperFolder[discovery::kPathBufferSize];
+  char helper[discovery::kPathBufferSize];
+  if (!MakeHelperFolder(helperFolder) ||
+      std::snprintf(helper, sizeof helper, "%ssetup.exe", helperFolder) >= static_cast<int>(sizeof helper)) {
+    Log("installer copy left in place: no folder of its own for the temporary copy");
     return;
   }
-  char temporary[discovery::kPathBufferSize];
-  for (int attempt = 0; attempt < 256; ++attempt) {
-    std::snprintf(temporary, sizeof temporary, "%s~qpun%04x.exe", temporaryFolder, static_cast<unsigned>(attempt));
-    if (!plat::CopyFileA(self, temporary, plat::kTrue)) continue;
+  if (plat::CopyFileA(self, helper, plat::kTrue)) {
     char commandLine[3 * discovery::kPathBufferSize];
-    std::snprintf(commandLine, sizeof commandLine, "\"%s\" /CLEANUP=\"%s\"%s%s%s", temporary, places.program,
+    std::snprintf(commandLine, sizeof commandLine, "\"%s\" /CLEANUP=\"%s\"%s%s%s", helper, places.program,
                   makerFolderCreated ? " /CLEANUPDIR=\"" : "", makerFolderCreated ? places.makerFolder : "",
                   makerFolderCreated ? "\"" : "");
-    if (plat::CreateProcessA(temporary, commandLine)) {
-      Log("installer copy removed by %s once this program ends", temporary);
-    } else {
-      Log("installer copy left in place: the temporary copy did not start [error %lu]",
-          static_cast<unsigned long>(plat::GetLastError()));
-      plat::DeleteFileA(temporary);
+    if (plat::CreateProcessA(helper, commandLine)) {
+      Log("installer copy removed by %s once this program ends", helper);
+      return;
     }
+    Log("installer copy left in place: the temporary copy did not start [error %lu]",
+        static_cast<unsigned long>(plat::GetLastError()));
+    plat::DeleteFileA(helper);
+    plat::RemoveDirectoryA(helperFolder);
     return;
   }
+  plat::RemoveDirectoryA(helperFolder);
   Log("installer copy left in place: no temporary copy could be made");
 }
 
@@ -201,6 +235,15 @@ int RunUninstall(const CommandLine& line) {
   const char* reason = "";
   if (ReadRecordFile(places.record, &record, &reason) != RecordState::Read) return NothingRemoved(line, reason);
   Log("record read: %s", places.record);
+  // Records an installation found damaged and kept aside: what can be read
+  // of them is removed too.
+  int damagedRecords = 0;
+  for (char aside[discovery::kPathBufferSize];
+       damagedRecords < kMaxDamagedRecords && DamagedRecordPath(places, damagedRecords + 1, aside) &&
+       ReadDamagedRecordFile(aside, &record);
+       ++damagedRecords) {
+    Log("damaged record kept aside read as far as it can be: %s", aside);
+  }
   if (!line.silent && !UserConfirms(record)) {
     Log("result: declined, nothing removed");
     return 1;
@@ -229,7 +272,11 @@ int RunUninstall(const CommandLine& line) {
     for (const RecordEntry& entry : record.entries) {
       if (entry.kind == RecordKind::Folder) left.Add(entry);
     }
-    if (!WriteRecordFile(places.programFolder, places.record, left)) Log("the record could not be updated");
+    if (WriteRecordFile(places.programFolder, places.record, left)) {
+      RemoveDamagedRecords(places, damagedRecords);
+    } else {
+      Log("the record could not be updated");
+    }
     Log("result: uninstalled with failures (%u left in the record)", static_cast<unsigned>(left.entries.size()));
     return 1;
   }
@@ -243,6 +290,7 @@ int RunUninstall(const CommandLine& line) {
     Log("Apps-list entry not removed [error %ld]", static_cast<long>(entryStatus));
   }
   if (plat::DeleteFileA(places.record)) Log("record removed: %s", places.record);
+  RemoveDamagedRecords(places, damagedRecords);
   RemoveProgram(places, WasCreated(record, places.makerFolder));
   Log("result: %s", done ? "uninstalled" : "uninstalled with failures");
   return done ? 0 : 1;
@@ -261,7 +309,12 @@ int RunCleanup(const CommandLine& line) {
   plat::RemoveDirectoryA(places.programFolder);
   if (line.cleanupFolder[0]) plat::RemoveDirectoryA(places.makerFolder);
   char self[discovery::kPathBufferSize];
-  if (ModulePath(nullptr, self)) plat::MoveFileExA(self, nullptr, plat::MOVEFILE_DELAY_UNTIL_REBOOT);
+  // The temporary copy and its own folder go at the next start of Windows.
+  if (ModulePath(nullptr, self)) {
+    plat::MoveFileExA(self, nullptr, plat::MOVEFILE_DELAY_UNTIL_REBOOT);
+    const std::string folder = ParentFolder(self);
+    plat::MoveFileExA(folder.substr(0, folder.size() - 1).c_str(), nullptr, plat::MOVEFILE_DELAY_UNTIL_REBOOT);
+  }
   return 0;
 }
 

@@ -23,8 +23,8 @@ struct RecordEntry {
 struct UninstallRecord {
   std::vector<RecordEntry> entries;  // in the order recorded
 
-  // Appends the entry unless it is listed already (paths compared without
-  // regard to ASCII case, as Windows compares them).
+  // Appends the entry unless it is listed already (paths compared by
+  // character without regard to ASCII case, as Windows compares them).
   void Add(const RecordEntry& entry);
 };
 
@@ -36,6 +36,12 @@ bool ParseRecord(const std::string& text, UninstallRecord* record, const char** 
 enum class RecordState { Read, Missing, Damaged };
 // Reads the record file; Damaged covers a file that can't be read.
 RecordState ReadRecordFile(const char* path, UninstallRecord* record, const char** reason);
+// The entries of a damaged record's whole lines that read as entries (and
+// name their paths plainly), added to `record`; the check line is not asked.
+void ParseReadableLines(const std::string& text, UninstallRecord* record);
+// The same from a file (a damaged record kept aside); false when the file
+// can't be read.
+bool ReadDamagedRecordFile(const char* path, UninstallRecord* record);
 // Writes the record file through a temporary file (folder ends with a
 // backslash and holds path); false when it could not be written.
 bool WriteRecordFile(const char* folder, const char* path, const UninstallRecord& record);

@@ -20,7 +20,18 @@ void SetEmpty(FolderCandidate& entry) {
   entry.makerSubfolder = 1;
 }
 
+bool currentUserSource = false;
+// Per entry: whether a machine source named it.
+std::array<bool, kCandidateCount> namedByMachine{};
+
 }  // namespace
+
+CurrentUserSource::CurrentUserSource() { currentUserSource = true; }
+CurrentUserSource::~CurrentUserSource() { currentUserSource = false; }
+
+bool NamedOnlyByCurrentUser(std::size_t index) {
+  return index < kCandidateCount && CandidateList[index].path[0] != '\0' && !namedByMachine[index];
+}
 
 // Constant-initialised, so the list is empty before any other static
 // initialisation runs.
@@ -28,10 +39,13 @@ constinit std::array<FolderCandidate, kCandidateCount> CandidateList = EmptyList
 
 void InitCandidateList() {
   for (auto& entry : CandidateList) SetEmpty(entry);
+  namedByMachine.fill(false);
 }
 
 void AddCandidate(char* folder, std::size_t capacity) {
-  if (!ProbeFolder(folder)) return;
+  // Checked on the text the probe settled on: that is what is offered and
+  // recorded (the probe may have cut ".x" down to ".").
+  if (!ProbeFolder(folder) || !IsPlainFolderText(folder)) return;
   LowerCaseAscii(folder);
 
   // An existing maker folder is cut off: the installation appends it again.
@@ -47,13 +61,18 @@ void AddCandidate(char* folder, std::size_t capacity) {
   if (!EnsureTrailingBackslash(folder, capacity)) return;
   CapitaliseWords(folder);
 
-  for (auto& entry : CandidateList) {
+  for (std::size_t i = 0; i < kCandidateCount; ++i) {
+    FolderCandidate& entry = CandidateList[i];
     if (entry.path[0] == '\0') {
       if (!CopyText(entry.path, sizeof entry.path, folder)) return;
       if (noMakerSubfolder) entry.makerSubfolder = 0;
+      namedByMachine[i] = !currentUserSource;
       return;
     }
-    if (std::strcmp(entry.path, folder) == 0) return;
+    if (std::strcmp(entry.path, folder) == 0) {
+      namedByMachine[i] = namedByMachine[i] || !currentUserSource;
+      return;
+    }
   }
 }
 

@@ -24,6 +24,22 @@ extern std::array<FolderCandidate, kCandidateCount> CandidateList;
 // Empties every entry and sets its makerSubfolder to 1.
 void InitCandidateList();
 
+// Where the folder texts being added come from: the machine's keys, files
+// and file types, or the current user's own keys (HKEY_CURRENT_USER), which a
+// standard user can set to anything. Machine unless a CurrentUserSource is
+// alive.
+class CurrentUserSource {
+ public:
+  CurrentUserSource();
+  ~CurrentUserSource();
+  CurrentUserSource(const CurrentUserSource&) = delete;
+  CurrentUserSource& operator=(const CurrentUserSource&) = delete;
+};
+
+// Whether only the current user's keys named the entry at `index` (no
+// machine source named the same folder).
+bool NamedOnlyByCurrentUser(std::size_t index);
+
 // Probes the folder text (a buffer of `capacity` bytes that this may change),
 // brings it into the list's normal form (lower case, an existing maker folder
 // cut off, trailing backslash, capitalised words) and appends it unless it is

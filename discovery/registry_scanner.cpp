@@ -28,7 +28,10 @@ void RegistryScanner::Scan(const SearchSpec& search) {
   search_ = &search;
   char start[kPathBufferSize];
   if (BuildStartKeyPath(start, sizeof start, "", search)) {
-    WalkPass(plat::HKEY_CURRENT_USER, 0, start);
+    {
+      const CurrentUserSource userKeys;
+      WalkPass(plat::HKEY_CURRENT_USER, 0, start);
+    }
     for (const plat::RegistryView view : plat::ProgramRegistryViews()) {
       WalkPass(plat::HKEY_LOCAL_MACHINE, plat::ViewAccess(view), start);
     }

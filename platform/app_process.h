@@ -16,6 +16,15 @@ BOOL ReleaseMutex(HANDLE mutex);
 // exists.
 BOOL CreateDirectoryA(const char* path, const void* security);
 
+// The access list of the folders CreateProtectedDirectoryA makes: full
+// control for the system and the Administrators group, nobody else, nothing
+// inherited from the parent (protected); files and folders made inside
+// inherit it.
+inline constexpr char kAdministratorsOnlyAccess[] = "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)";
+// Creates one folder level with that access list; fails like
+// CreateDirectoryA, also when the folder exists (it is never taken over).
+BOOL CreateProtectedDirectoryA(const char* path);
+
 // Sets the folders that later DLL loads search. False, changing nothing,
 // where the system lacks the call (it came with later Windows versions).
 BOOL SetDefaultDllDirectories(DWORD directoryFlags);

@@ -93,6 +93,9 @@ DocumentOpener& ShellDocumentOpener();
 #ifndef CSIDL_PROGRAM_FILES
 inline constexpr int CSIDL_PROGRAM_FILES = 0x0026;
 #endif
+#ifndef CSIDL_WINDOWS
+inline constexpr int CSIDL_WINDOWS = 0x0024;
+#endif
 // The folder of a CSIDL (MAX_PATH characters at most, NUL included); 0 on
 // success. SHELL32 is loaded from the system folder on first use.
 Status SHGetFolderPathA(HWND owner, int folder, void* token, DWORD flags, char* path);

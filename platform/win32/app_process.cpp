@@ -1,6 +1,7 @@
 #include "platform/app_process.h"
 
 #include <windows.h>
+#include <sddl.h>
 
 #include "platform/trace_record.h"
 
@@ -20,6 +21,21 @@ BOOL ReleaseMutex(HANDLE mutex) {
 BOOL CreateDirectoryA(const char* path, const void* security) {
   PLAT_TRACE("CreateDirectoryA", .Text(path));
   return ::CreateDirectoryA(path, static_cast<LPSECURITY_ATTRIBUTES>(const_cast<void*>(security)));
+}
+
+BOOL CreateProtectedDirectoryA(const char* path) {
+  PLAT_TRACE("CreateProtectedDirectoryA", .Text(path).Text(kAdministratorsOnlyAccess));
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!::ConvertStringSecurityDescriptorToSecurityDescriptorA(kAdministratorsOnlyAccess, SDDL_REVISION_1,
+                                                              &descriptor, nullptr)) {
+    return FALSE;
+  }
+  SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
+  const BOOL created = ::CreateDirectoryA(path, &attributes);
+  const DWORD error = ::GetLastError();
+  ::LocalFree(descriptor);
+  ::SetLastError(error);
+  return created;
 }
 
 BOOL SetDefaultDllDirectories(DWORD directoryFlags) {

@@ -10,7 +10,9 @@
 #                     QuietUninstallString: the payload files and values gone,
 #                     another maker's plug-in and an unrelated value kept,
 #                     entry, record and the installer's copy gone (the
-#                     temporary copy removed at the next start of the prefix)
+#                     temporary copy, run from a new folder in the Windows
+#                     folder's Temp, not a planted one, removed with its
+#                     folder at the next start of the prefix)
 #   skip              /SKIP=STONECARVE into a new /DIR folder: Stonecarve left
 #                     out and logged; the uninstall removes the created folder
 #   bad_command_line  a table of bad lines: status 2 and nothing written; a
@@ -22,6 +24,13 @@
 #   another_instance  /S while the window runs: status 4, nothing written
 #   two_folders       two installations, one entry and one record; the
 #                     UninstallString's box lists both folders, Yes removes both
+#   user_named_folder a folder only the current user's keys name: with
+#                     dot-dot (System32 through "igrafx\..") never offered;
+#                     a plain one not taken by /S without /DIR (status 3,
+#                     nothing written, the log says why); /DIR still can
+#   record_kept_aside an installation finding the record damaged keeps it
+#                     aside and says so; the uninstall removes both
+#                     installations' files and the record kept aside
 #   damaged_record    a changed, a missing and an unreadable record: status 1,
 #                     a box says why, nothing removed; the intact record then
 #                     uninstalls
@@ -163,6 +172,10 @@ NoRepair|0x1
 EOF2
   check "the installer's copy is the installer" cmp -s "$installer" "$SETUP_HOST/setup.exe"
 
+  # A folder under the name the temporary copy's folder would take first,
+  # planted beforehand: the uninstall must make a new one, not use it.
+  planted="$WINEPREFIX/drive_c/windows/temp/Quillmar uninstall 00"
+  mkdir -p "$planted" && printf 'planted' >"$planted/setup.exe"
   uninstall_with "$(value_of "$ENTRY_KEY" QuietUninstallString)"
   check "quiet uninstall: exit status 0" test $? = 0
   check "the payload files are gone" test ! -e "$target/Quillmar++.8bf" -a ! -e "$target/Stonecarve.8bf"
@@ -178,14 +191,18 @@ EOF2
   for _ in $(seq 300); do [[ -e $SETUP_HOST ]] || break; sleep 0.1; done
   check "the installer's copy, its record and folder are gone" test ! -e "$SETUP_HOST"
   check "the maker's folder keeps its other product" test -d "$WINEPREFIX/drive_c/Program Files/Quillmar/Stonecarve"
-  temporary=$(ls "$WINEPREFIX"/drive_c/users/*/Temp/~qpun*.exe 2>/dev/null | head -n 1)
-  check "a temporary copy did the removal" test -n "$temporary"
+  temporary=$(ls "$WINEPREFIX"/drive_c/windows/temp/Quillmar\ uninstall\ */setup.exe 2>/dev/null | head -n 1)
+  check "a temporary copy did the removal, from a folder of its own in the Windows folder" test -n "$temporary"
+  check "not the folder a user planted under the first name" test "$(dirname "$temporary")" != "$planted"
+  check "the planted folder is left as it was" test "$(cat "$planted/setup.exe")" = "planted"
+  check "nothing in the user's temporary folder" test -z "$(ls "$WINEPREFIX"/drive_c/users/*/Temp/ | grep -i qpun)"
   pending=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' /v PendingFileRenameOperations 2>/dev/null | tr -d '\r')
-  check "the temporary copy is to be removed at the next restart" grep -qi '~qpun' <<<"$pending"
+  check "the temporary copy is to be removed at the next restart" grep -qi 'Quillmar uninstall.*setup.exe' <<<"$pending"
   # A restart of the prefix carries out the pending removal.
   wineserver -k
   wine reg query 'HKCU\Software' >/dev/null 2>&1
   check "after a restart the temporary copy is gone" test ! -e "$temporary"
+  check "and its folder" test ! -e "$(dirname "$temporary")"
   ;;
 
 skip)
@@ -302,6 +319,56 @@ two_folders)
   check "both folders are emptied of the payload" \
     test ! -e "$first/Quillmar++.8bf" -a ! -e "$second/Quillmar++.8bf" -a ! -e "$first/Stonecarve.8bf" -a ! -e "$second/Stonecarve.8bf"
   check "the entry is gone" test -z "$(query "$ENTRY_KEY")"
+  ;;
+
+user_named_folder)
+  e2e_machine "$machines/empty" || exit 1
+  e2e_place "$installer" "$driver"
+  system="$WINEPREFIX/drive_c/windows/system32"
+  mkdir -p "$system/igrafx" "$WINEPREFIX/drive_c/UserPlugins"
+  wine reg add 'HKCU\Software\Quillmar' /v Plugins /d 'C:\windows\system32\igrafx\..' /f >/dev/null 2>&1
+  installer_run /S '/LOG=C:\Setup\dotdot.log'
+  check "dot-dot: status 3" test $? = 3
+  for folder in system32 syswow64 system32/igrafx; do
+    check "dot-dot: nothing written in $folder" \
+      test ! -e "$WINEPREFIX/drive_c/windows/$folder/Quillmar++.8bf" -a ! -e "$WINEPREFIX/drive_c/windows/$folder/Stonecarve.8bf"
+  done
+  check "dot-dot: the folder is not offered" grep -q 'no plug-in folder found' "$E2E_SETUP/dotdot.log"
+  check "dot-dot: no record" test ! -e "$SETUP_HOST"
+
+  wine reg add 'HKCU\Software\Quillmar' /v Plugins /d 'C:\UserPlugins' /f >/dev/null 2>&1
+  installer_run /S '/LOG=C:\Setup\user.log'
+  check "named by the user only: status 3" test $? = 3
+  check "named by the user only: the log says why" \
+    grep -qF 'not taken without /DIR: C:\Userplugins\Quillmar\ (named only by the current user' "$E2E_SETUP/user.log"
+  check "named by the user only: nothing written" test -z "$(ls -A "$WINEPREFIX/drive_c/UserPlugins")"
+  installer_run /S '/DIR=C:\UserPlugins\Quillmar'
+  check "named by /DIR: status 0" test $? = 0
+  check "named by /DIR: installed" payload_present "$WINEPREFIX/drive_c/UserPlugins/Quillmar"
+  ;;
+
+record_kept_aside)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  installer_run /S
+  check "first installation: status 0" test $? = 0
+  record=$SETUP_HOST/uninstall.dat
+  # Damaged: its check line gone.
+  head -n -1 "$record" >"$E2E_WORK/cut" && cp "$E2E_WORK/cut" "$record"
+  installer_run /S "/DIR=$SECOND" "/LOG=$LOG"
+  check "second installation: status 0" test $? = 0
+  check "the damaged record is kept aside, unchanged" cmp -s "$E2E_WORK/cut" "$SETUP_HOST/uninstall-damaged-1.dat"
+  check "the log says so" grep -qF "kept aside as $SETUP\\uninstall-damaged-1.dat" "$E2E_SETUP/install.log"
+  installer_run /UNINSTALL /S
+  check "uninstall: status 0" test $? = 0
+  first=$(host "$FIRST")
+  second=$(host "$SECOND")
+  check "the first installation's files, read from the damaged record, are removed" \
+    test ! -e "$first/Quillmar++.8bf" -a ! -e "$first/Stonecarve.8bf"
+  check "the second installation's files are removed" test ! -e "$second/Quillmar++.8bf" -a ! -e "$second/Stonecarve.8bf"
+  check "the values are gone" test -z "$(query 'HKCU\Software\Quillmar\Penumbrix' | grep Portrait)"
+  for _ in $(seq 300); do [[ -e $SETUP_HOST ]] || break; sleep 0.1; done
+  check "the record kept aside is gone with the installer's folder" test ! -e "$SETUP_HOST"
   ;;
 
 damaged_record)

@@ -85,4 +85,16 @@ TEST(UninstallRecord, ARecordOfOtherLinesWithAValidCheckIsRefused) {
   EXPECT_TRUE(read.entries.empty());
 }
 
+TEST(UninstallRecord, OfADamagedRecordTheWholePlainLinesAreRead) {
+  const std::string good = app::RecordText(Sample());
+  const std::string text = Changed(Changed(good, "\t32\t", "\t3x\t"),  // a broken value line: dropped
+                                   "end\t", "file\tC:\\Plug-Ins\\..\\Windows\\victim.dll\r\nfile\tC:\\Cut");
+  UninstallRecord read;
+  app::ParseReadableLines(text, &read);
+  ASSERT_EQ(read.entries.size(), 3u) << "the folder, the file and one value; no dot-dot, no cut line";
+  EXPECT_EQ(read.entries[0].path, "C:\\Program Files\\Quillmar\\Plugins Setup\\");
+  EXPECT_EQ(read.entries[1].path, "C:\\Plug-Ins\\Quillmar\\Quillmar++.8bf");
+  EXPECT_EQ(read.entries[2].root, "HKEY_CURRENT_USER");
+}
+
 }  // namespace

@@ -54,6 +54,11 @@ TEST(AddCandidate, ProbesAndNormalisesEachFolder) {
       {{"C:\\App\\Plug-ins"}, "App\\Plug-ins", {}},
       {{"C:\\App\\Plug-ins"}, "\\App\\Plug-ins", {}},
       {{"C:\\quilts"}, "quilts\\x", {}},
+      // A dot-dot would climb out of the folder named: offered never, though
+      // the folder it resolves to exists; nor a "." the probe came down to.
+      {{"C:\\windows\\system32\\igrafx"}, "C:\\windows\\system32\\igrafx\\..", {}},
+      {{"C:\\App\\Plug-ins"}, "C:\\App\\Plug-ins\\.x", {}},
+      {{"C:\\App\\Plug\tins"}, "C:\\App\\Plug\tins", {}},
   };
   for (const auto& c : cases) {
     TestMachine machine;

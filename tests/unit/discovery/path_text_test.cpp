@@ -157,6 +157,26 @@ TEST(LowerCaseAscii, ChangesOnlyAToZ) {
   EXPECT_STREQ("abc xyz \xC0\xC9 [z]", buffer.text);
 }
 
+TEST(IsPlainFolderText, RefusesDotComponentsAndControlCharacters) {
+  const struct {
+    const char* text;
+    bool plain;
+  } cases[] = {
+      {"C:\\Program Files\\Ed\\Plug-ins\\", true},
+      {"C:\\Ed 1.0\\.hidden\\a..b\\", true},  // dots inside a name are a name's
+      {"C:\\windows\\system32\\igrafx\\..", false},
+      {"C:\\windows\\system32\\igrafx\\..\\", false},
+      {"C:\\Ed\\.\\Plug-ins", false},
+      {"C:/Ed/../Plug-ins", false},
+      {"C:\\Ed\\...\\", false},  // dots alone, however many
+      {"C:\\Ed\tPlug-ins", false},
+      {"C:\\Ed\r\nfile\tC:\\victim.8bf", false},
+      {"C:\\Ed\x7F", false},
+      {"C:\\\xE9t\xE9\\", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.plain, IsPlainFolderText(c.text)) << c.text;
+}
+
 // Code page 932, as on Japanese Windows: a character's second byte may be a
 // backslash or an ASCII letter. "\x95\x5C" is a kanji (hyo), "\x83\x5C" the
 // katakana so, "\x83\x74" fu, "\x83\x67" to, "\x83\x41" a.
@@ -210,6 +230,12 @@ TEST_F(DoubleByteText, CaseChangesTouchSingleByteLettersOnly) {
   EXPECT_STREQ("ab", out) << "a character is copied whole or not at all";
   CopyLowerCaseAscii("A" KATA_A "B", out, sizeof out);
   EXPECT_STREQ("a" KATA_A "b", out);
+}
+
+TEST_F(DoubleByteText, APlainTextMayHoldABackslashSecondByteBeforeADot) {
+  // HYO's second byte is a backslash: "\x95\\." is one character and a dot.
+  EXPECT_TRUE(IsPlainFolderText("C:\\" HYO ".\\"));
+  EXPECT_FALSE(IsPlainFolderText("C:\\" HYO "\\..\\"));
 }
 
 TEST_F(DoubleByteText, SameTextComparesSecondBytesAsTheyAre) {
