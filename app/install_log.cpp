@@ -2,8 +2,11 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
+#include "app/opened_path.h"
 #include "platform/app_system.h"
+#include "platform/file_handles.h"
 #include "platform/file_writing.h"
 #include "platform/scoped_handle.h"
 
@@ -19,8 +22,19 @@ constexpr int kLineSize = 1024;
 
 bool OpenLog(const char* path) {
   CloseLog();
-  LogFile.Reset(plat::CreateFileA(path, plat::GENERIC_WRITE, plat::FILE_SHARE_READ, nullptr, plat::CREATE_ALWAYS,
-                                  plat::FILE_ATTRIBUTE_NORMAL, nullptr));
+  // A new file only: an existing one (perhaps a link a user planted to a
+  // file of the system's) is never truncated nor written. The name's own
+  // link is not followed, and a link on the way to the folder is seen by the
+  // final path: the file made there is deleted again and nothing is logged.
+  plat::ScopedHandle file(plat::CreateFileA(path, plat::GENERIC_WRITE | plat::DELETE, plat::FILE_SHARE_READ, nullptr,
+                                            plat::CREATE_NEW,
+                                            plat::FILE_ATTRIBUTE_NORMAL | plat::FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file) return false;
+  if (!LiesWhereNamed(file.Get(), path)) {
+    plat::DeleteFileByHandle(file.Get());
+    return false;
+  }
+  LogFile = std::move(file);
   return LogOpen();
 }
 

@@ -5,7 +5,9 @@
 
 namespace app {
 
-// Creates (or empties) the file; false when it can't be created.
+// Creates the file, which must be new; false when it exists (nothing of it
+// is changed), can't be created, or lies elsewhere than named (a link on the
+// way: the file made there is deleted again).
 bool OpenLog(const char* path);
 bool LogOpen();
 // One line from a printf format; texts are in the system's ANSI code page

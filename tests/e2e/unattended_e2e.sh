@@ -31,6 +31,10 @@
 #   record_kept_aside an installation finding the record damaged keeps it
 #                     aside and says so; the uninstall removes both
 #                     installations' files and the record kept aside
+#   log_links         /LOG naming a planted link to a file, an existing file,
+#                     or a file behind a folder link: the file linked to is
+#                     neither truncated nor written, and no log is made
+#                     through the folder link
 #   damaged_record    a changed, a missing and an unreadable record: status 1,
 #                     a box says why, nothing removed; the intact record then
 #                     uninstalls
@@ -369,6 +373,26 @@ record_kept_aside)
   check "the values are gone" test -z "$(query 'HKCU\Software\Quillmar\Penumbrix' | grep Portrait)"
   for _ in $(seq 300); do [[ -e $SETUP_HOST ]] || break; sleep 0.1; done
   check "the record kept aside is gone with the installer's folder" test ! -e "$SETUP_HOST"
+  ;;
+
+log_links)
+  e2e_machine "$machines/empty" || exit 1
+  e2e_place "$installer" "$driver"
+  victim="$WINEPREFIX/drive_c/victim"
+  mkdir -p "$victim" && printf 'victim\n' >"$victim/keep.ini"
+  ln -s "$victim/keep.ini" "$E2E_SETUP/file-link.log"
+  printf 'an earlier log\n' >"$E2E_SETUP/earlier.log"
+  ln -s "$victim" "$E2E_SETUP/logs"
+  for log in 'file-link.log' 'earlier.log' 'logs\new.log'; do
+    installer_run /S "/LOG=C:\Setup\$log"
+    check "/LOG=$log: the run goes on (no folder: status 3)" test $? = 3
+  done
+  check "the file a link named is untouched" test "$(cat "$victim/keep.ini")" = victim
+  check "the existing log is untouched" test "$(cat "$E2E_SETUP/earlier.log")" = "an earlier log"
+  check "nothing made behind the folder link" test ! -e "$victim/new.log"
+  check "the victim folder holds only its file" test "$(ls -A "$victim")" = keep.ini
+  installer_run /S '/LOG=C:\Setup\fresh.log'
+  check "a new file is still a log" grep -q 'result: no target folder' "$E2E_SETUP/fresh.log"
   ;;
 
 damaged_record)

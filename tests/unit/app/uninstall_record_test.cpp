@@ -87,8 +87,9 @@ TEST(UninstallRecord, ARecordOfOtherLinesWithAValidCheckIsRefused) {
 
 TEST(UninstallRecord, OfADamagedRecordTheWholePlainLinesAreRead) {
   const std::string good = app::RecordText(Sample());
-  const std::string text = Changed(Changed(good, "\t32\t", "\t3x\t"),  // a broken value line: dropped
-                                   "end\t", "file\tC:\\Plug-Ins\\..\\Windows\\victim.dll\r\nfile\tC:\\Cut");
+  // No check line; a broken value line; a dot-dot path; a last line cut short.
+  const std::string text = Changed(good.substr(0, good.rfind("end\t")), "\t32\t", "\t3x\t") +
+                           "file\tC:\\Plug-Ins\\..\\Windows\\victim.dll\r\nfile\tC:\\Plug-Ins\\Quillmar\\Ston";
   UninstallRecord read;
   app::ParseReadableLines(text, &read);
   ASSERT_EQ(read.entries.size(), 3u) << "the folder, the file and one value; no dot-dot, no cut line";
