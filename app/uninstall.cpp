@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/install_log.h"
+#include "app/opened_path.h"
 #include "app/uninstall_places.h"
 #include "app/uninstall_record.h"
 #include "platform/app_dialog.h"
@@ -44,15 +45,17 @@ std::string ParentFolder(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(0, slash + 1);
 }
 
+// Through a handle checked to lie where the record says: a link planted in
+// the folder since the installation leads nowhere else.
 bool RemoveFile(const RecordEntry& entry) {
-  if (plat::DeleteFileA(entry.path.c_str())) {
-    Log("file removed: %s", entry.path.c_str());
-    return true;
-  }
-  const plat::DWORD error = plat::GetLastError();
-  if (IsGone(error)) {
-    Log("file already gone: %s", entry.path.c_str());
-    return true;
+  plat::DWORD error = 0;
+  switch (RemoveWhereNamed(entry.path.c_str(), false, &error)) {
+    case Removal::Removed: Log("file removed: %s", entry.path.c_str()); return true;
+    case Removal::Gone: Log("file already gone: %s", entry.path.c_str()); return true;
+    case Removal::Elsewhere:
+      Log("file not removed: %s leads elsewhere (a link on the way or a folder in its place)", entry.path.c_str());
+      return false;
+    case Removal::Failed: break;
   }
   Log("file not removed: %s [error %lu]", entry.path.c_str(), static_cast<unsigned long>(error));
   return false;
@@ -107,14 +110,16 @@ void RemoveEmptyMakerKeys(const RecordEntry& entry) {
 
 // A folder the installations created, when it is empty.
 void RemoveFolder(const RecordEntry& entry) {
-  if (plat::RemoveDirectoryA(entry.path.c_str())) {
-    Log("folder removed: %s", entry.path.c_str());
-    return;
+  plat::DWORD error = 0;
+  switch (RemoveWhereNamed(entry.path.c_str(), true, &error)) {
+    case Removal::Removed: Log("folder removed: %s", entry.path.c_str()); return;
+    case Removal::Gone: return;
+    case Removal::Elsewhere: Log("folder not removed: %s leads elsewhere", entry.path.c_str()); return;
+    case Removal::Failed: break;
   }
-  const plat::DWORD error = plat::GetLastError();
   if (error == static_cast<plat::DWORD>(kDirectoryNotEmpty)) {
     Log("folder kept (not empty): %s", entry.path.c_str());
-  } else if (!IsGone(error)) {
+  } else {
     Log("folder not removed: %s [error %lu]", entry.path.c_str(), static_cast<unsigned long>(error));
   }
 }
@@ -180,7 +185,7 @@ bool MakeHelperFolder(char (&folder)[discovery::kPathBufferSize]) {
         static_cast<int>(sizeof folder)) {
       return false;
     }
-    if (plat::CreateProtectedDirectoryA(folder)) return true;
+    if (plat::CreateProtectedDirectoryA(folder, plat::kAdministratorsOnlyAccess)) return true;
     // Taken (perhaps planted): the next name. Any other failure ends the tries.
     if (plat::GetLastError() != static_cast<plat::DWORD>(plat::ERROR_ALREADY_EXISTS)) return false;
   }

@@ -16,14 +16,18 @@ BOOL ReleaseMutex(HANDLE mutex);
 // exists.
 BOOL CreateDirectoryA(const char* path, const void* security);
 
-// The access list of the folders CreateProtectedDirectoryA makes: full
-// control for the system and the Administrators group, nobody else, nothing
-// inherited from the parent (protected); files and folders made inside
-// inherit it.
+// Access lists (security descriptor text) for CreateProtectedDirectoryA.
+// Both are protected: nothing is inherited from the parent, and files and
+// folders made inside inherit them.
+// Full control for the system and the Administrators group, nobody else.
 inline constexpr char kAdministratorsOnlyAccess[] = "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)";
+// The same, plus reading and running for users and for packaged programs
+// (an editor reads its plug-ins as the user, or from an app container).
+inline constexpr char kReadableByUsersAccess[] =
+    "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)(A;OICI;0x1200a9;;;AC)";
 // Creates one folder level with that access list; fails like
 // CreateDirectoryA, also when the folder exists (it is never taken over).
-BOOL CreateProtectedDirectoryA(const char* path);
+BOOL CreateProtectedDirectoryA(const char* path, const char* accessList);
 
 // Sets the folders that later DLL loads search. False, changing nothing,
 // where the system lacks the call (it came with later Windows versions).

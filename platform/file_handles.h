@@ -12,6 +12,9 @@ namespace plat {
 #ifndef DELETE
 inline constexpr DWORD DELETE = 0x00010000u;
 #endif
+#ifndef READ_CONTROL
+inline constexpr DWORD READ_CONTROL = 0x00020000u;
+#endif
 #ifndef FILE_READ_ATTRIBUTES
 inline constexpr DWORD FILE_READ_ATTRIBUTES = 0x0080u;
 #endif
@@ -43,6 +46,14 @@ BOOL GetFileAttributesByHandle(HANDLE file, DWORD* attributes, DWORD* links);
 // deletion: it goes when the last handle closes, whatever name leads to it
 // by then.
 BOOL DeleteFileByHandle(HANDLE file);
+
+// Whether the owner of the handle's file (opened with READ_CONTROL) is the
+// system, the Administrators group, TrustedInstaller, the account running
+// this program or the owner it gives what it makes (for an elevated
+// administrator, the Administrators group); *administration false for any
+// other owner, a standard user's above all. False when the owner can't be
+// read.
+BOOL IsOwnedByAdministration(HANDLE file, BOOL* administration);
 
 // The long form of a path (8.3 short names expanded, links not followed);
 // the length, 0 on failure.

@@ -23,10 +23,10 @@ BOOL CreateDirectoryA(const char* path, const void* security) {
   return ::CreateDirectoryA(path, static_cast<LPSECURITY_ATTRIBUTES>(const_cast<void*>(security)));
 }
 
-BOOL CreateProtectedDirectoryA(const char* path) {
-  PLAT_TRACE("CreateProtectedDirectoryA", .Text(path).Text(kAdministratorsOnlyAccess));
+BOOL CreateProtectedDirectoryA(const char* path, const char* accessList) {
+  PLAT_TRACE("CreateProtectedDirectoryA", .Text(path).Text(accessList));
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (!::ConvertStringSecurityDescriptorToSecurityDescriptorA(kAdministratorsOnlyAccess, SDDL_REVISION_1,
+  if (!::ConvertStringSecurityDescriptorToSecurityDescriptorA(accessList, SDDL_REVISION_1,
                                                               &descriptor, nullptr)) {
     return FALSE;
   }

@@ -1,6 +1,9 @@
 #include "platform/file_handles.h"
 
 #include <windows.h>
+#include <aclapi.h>
+
+#include <vector>
 
 #include "platform/trace_record.h"
 
@@ -31,6 +34,47 @@ BOOL DeleteFileByHandle(HANDLE file) {
   disposition.DeleteFile = TRUE;
   return ::SetFileInformationByHandle(ToWin(file), FileDispositionInfo, &disposition, sizeof disposition) ? kTrue
                                                                                                           : kFalse;
+}
+
+BOOL IsOwnedByAdministration(HANDLE file, BOOL* administration) {
+  PLAT_TRACE("GetSecurityInfo", .Text("OWNER_SECURITY_INFORMATION"));
+  PSID owner = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (::GetSecurityInfo(ToWin(file), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                        &descriptor) != ERROR_SUCCESS) {
+    return kFalse;
+  }
+  bool trusted = ::IsWellKnownSid(owner, WinLocalSystemSid) || ::IsWellKnownSid(owner, WinBuiltinAdministratorsSid);
+  if (!trusted) {
+    // NT SERVICE\TrustedInstaller, which owns much of the system's folders.
+    PSID installer = nullptr;
+    SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+    if (::AllocateAndInitializeSid(&nt, 6, 80, 956008885, 3418522649u, 1831038044, 1853292631, 2271478464u, 0, 0,
+                                   &installer)) {
+      trusted = ::EqualSid(owner, installer);
+      ::FreeSid(installer);
+    }
+  }
+  if (!trusted) {
+    // The account running this program, and the owner it gives what it
+    // makes (an elevated administrator's is the Administrators group).
+    ::HANDLE token = nullptr;
+    if (::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) {
+      for (const TOKEN_INFORMATION_CLASS kind : {TokenUser, TokenOwner}) {
+        ::DWORD size = 0;
+        ::GetTokenInformation(token, kind, nullptr, 0, &size);
+        std::vector<unsigned char> buffer(size ? size : 1);
+        if (!size || !::GetTokenInformation(token, kind, buffer.data(), size, &size)) continue;
+        const PSID account = kind == TokenUser ? reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid
+                                               : reinterpret_cast<TOKEN_OWNER*>(buffer.data())->Owner;
+        trusted = trusted || ::EqualSid(owner, account);
+      }
+      ::CloseHandle(token);
+    }
+  }
+  ::LocalFree(descriptor);
+  *administration = trusted ? kTrue : kFalse;
+  return kTrue;
 }
 
 DWORD GetLongPathNameA(const char* shortPath, char* longPath, DWORD size) {

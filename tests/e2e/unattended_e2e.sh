@@ -35,6 +35,12 @@
 #                     or a file behind a folder link: the file linked to is
 #                     neither truncated nor written, and no log is made
 #                     through the folder link
+#   link_attacks      links standing in for junctions a standard user plants
+#                     in a folder they can write: a maker folder that is a
+#                     link refuses the installation; a folder swapped for a
+#                     link after the installation makes the uninstall remove
+#                     nothing through it: the files linked to are untouched,
+#                     the log says why, and the record keeps the entries
 #   damaged_record    a changed, a missing and an unreadable record: status 1,
 #                     a box says why, nothing removed; the intact record then
 #                     uninstalls
@@ -195,9 +201,8 @@ EOF2
   for _ in $(seq 300); do [[ -e $SETUP_HOST ]] || break; sleep 0.1; done
   check "the installer's copy, its record and folder are gone" test ! -e "$SETUP_HOST"
   check "the maker's folder keeps its other product" test -d "$WINEPREFIX/drive_c/Program Files/Quillmar/Stonecarve"
-  temporary=$(ls "$WINEPREFIX"/drive_c/windows/temp/Quillmar\ uninstall\ */setup.exe 2>/dev/null | head -n 1)
+  temporary=$(ls "$WINEPREFIX"/drive_c/windows/temp/Quillmar\ uninstall\ */setup.exe 2>/dev/null | grep -vF "$planted/" | head -n 1)
   check "a temporary copy did the removal, from a folder of its own in the Windows folder" test -n "$temporary"
-  check "not the folder a user planted under the first name" test "$(dirname "$temporary")" != "$planted"
   check "the planted folder is left as it was" test "$(cat "$planted/setup.exe")" = "planted"
   check "nothing in the user's temporary folder" test -z "$(ls "$WINEPREFIX"/drive_c/users/*/Temp/ | grep -i qpun)"
   pending=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' /v PendingFileRenameOperations 2>/dev/null | tr -d '\r')
@@ -393,6 +398,34 @@ log_links)
   check "the victim folder holds only its file" test "$(ls -A "$victim")" = keep.ini
   installer_run /S '/LOG=C:\Setup\fresh.log'
   check "a new file is still a log" grep -q 'result: no target folder' "$E2E_SETUP/fresh.log"
+  ;;
+
+link_attacks)
+  e2e_machine "$machines/empty" || exit 1
+  e2e_place "$installer" "$driver"
+  drive="$WINEPREFIX/drive_c"
+  mkdir -p "$drive/victim" "$drive/plug"
+  printf 'victim\n' >"$drive/victim/Stonecarve.8bf"
+  ln -s "$drive/victim" "$drive/plug/Quillmar"
+  installer_run /S '/DIR=C:\plug\Quillmar' '/LOG=C:\Setup\linked.log'
+  check "a linked maker folder: status 3" test $? = 3
+  check "a linked maker folder: the file linked to is untouched" test "$(cat "$drive/victim/Stonecarve.8bf")" = victim
+  check "a linked maker folder: nothing else written there" test "$(ls -A "$drive/victim")" = Stonecarve.8bf
+  check "a linked maker folder: the log says why" grep -q 'the folder is refused: it leads elsewhere' "$E2E_SETUP/linked.log"
+
+  rm "$drive/plug/Quillmar"
+  installer_run /S '/DIR=C:\plug\Quillmar'
+  check "a plain folder: status 0" test $? = 0
+  check "a plain folder: installed" payload_present "$drive/plug/Quillmar"
+  # After the installation the folder is swapped for a link to the victim.
+  mv "$drive/plug/Quillmar" "$drive/plug/moved"
+  ln -s "$drive/victim" "$drive/plug/Quillmar"
+  installer_run /UNINSTALL /S '/LOG=C:\Setup\uninstall.log'
+  check "a swapped folder: status 1" test $? = 1
+  check "a swapped folder: the file linked to is untouched" test "$(cat "$drive/victim/Stonecarve.8bf")" = victim
+  check "a swapped folder: the log says why" \
+    grep -qF 'file not removed: C:\plug\Quillmar\Stonecarve.8bf leads elsewhere' "$E2E_SETUP/uninstall.log"
+  check "a swapped folder: the record keeps the entry" grep -qF 'C:\plug\Quillmar\Stonecarve.8bf' "$SETUP_HOST/uninstall.dat"
   ;;
 
 damaged_record)
