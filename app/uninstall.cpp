@@ -32,9 +32,27 @@ bool IsGone(plat::DWORD error) {
          error == static_cast<plat::DWORD>(plat::ERROR_PATH_NOT_FOUND);
 }
 
-plat::HKEY RootOf(const std::string& root) {
-  return root == "HKEY_LOCAL_MACHINE" ? plat::HKEY_LOCAL_MACHINE : plat::HKEY_CURRENT_USER;
-}
+// The root key of a value entry: a predefined key, or an account's own key
+// under HKEY_USERS, open while that account's settings are loaded.
+class EntryRoot {
+ public:
+  explicit EntryRoot(const std::string& root) {
+    if (const char* account = AccountOfRoot(root)) {
+      loaded_ = plat::RegOpenKeyExA(plat::HKEY_USERS, account, 0, plat::KEY_READ, key_.Receive()) == plat::ERROR_SUCCESS;
+      predefined_ = nullptr;
+    } else {
+      predefined_ = root == "HKEY_LOCAL_MACHINE" ? plat::HKEY_LOCAL_MACHINE : plat::HKEY_CURRENT_USER;
+    }
+  }
+  // False for an account whose settings are not loaded (it is not signed in).
+  bool Loaded() const { return loaded_; }
+  plat::HKEY Get() const { return predefined_ ? predefined_ : key_.Get(); }
+
+ private:
+  plat::ScopedRegistryKey key_;
+  plat::HKEY predefined_;
+  bool loaded_ = true;
+};
 
 plat::DWORD ViewFlag(int view) {
   return plat::ViewAccess(view == 32 ? plat::RegistryView::View32 : plat::RegistryView::View64);
@@ -62,11 +80,17 @@ bool RemoveFile(const RecordEntry& entry) {
 }
 
 bool RemoveValue(const RecordEntry& entry) {
+  const EntryRoot root(entry.root);
+  if (!root.Loaded()) {
+    Log("preset value not removed: %s %s\\%s (that account's settings are not loaded: it is not signed in)",
+        entry.root.c_str(), entry.path.c_str(), entry.name.c_str());
+    return false;
+  }
   plat::Status status;
   {
     plat::ScopedRegistryKey key;
-    status = plat::RegOpenKeyExA(RootOf(entry.root), entry.path.c_str(), 0,
-                                 plat::KEY_SET_VALUE | ViewFlag(entry.view), key.Receive());
+    status = plat::RegOpenKeyExA(root.Get(), entry.path.c_str(), 0, plat::KEY_SET_VALUE | ViewFlag(entry.view),
+                                 key.Receive());
     if (status == plat::ERROR_SUCCESS) status = plat::RegDeleteValueA(key.Get(), entry.name.c_str());
   }
   if (status == plat::ERROR_SUCCESS || status == plat::ERROR_FILE_NOT_FOUND) {
@@ -82,12 +106,14 @@ bool RemoveValue(const RecordEntry& entry) {
 // Deletes the key when it has neither values nor subkeys, then its parents
 // the same way, as long as they lie below the maker's key.
 void RemoveEmptyMakerKeys(const RecordEntry& entry) {
+  const EntryRoot root(entry.root);
+  if (!root.Loaded()) return;
   std::string path = entry.path;
   const std::size_t makerLength = sizeof kMakerKey - 1;
   while (path.size() >= makerLength && SamePath(path.substr(0, makerLength).c_str(), kMakerKey) &&
          (path.size() == makerLength || path[makerLength] == '\\')) {
     plat::ScopedRegistryKey key;
-    if (plat::RegOpenKeyExA(RootOf(entry.root), path.c_str(), 0, plat::KEY_READ | ViewFlag(entry.view),
+    if (plat::RegOpenKeyExA(root.Get(), path.c_str(), 0, plat::KEY_READ | ViewFlag(entry.view),
                             key.Receive()) != plat::ERROR_SUCCESS) {
       // Gone already (another value's pass removed it): look at the parent.
     } else {
@@ -97,7 +123,7 @@ void RemoveEmptyMakerKeys(const RecordEntry& entry) {
       // Closed before the key is deleted.
       key.Close();
       if (status != plat::ERROR_SUCCESS || subKeys != 0 || values != 0) return;
-      if (plat::RegDeleteKeyExA(RootOf(entry.root), path.c_str(), ViewFlag(entry.view), 0) != plat::ERROR_SUCCESS) {
+      if (plat::RegDeleteKeyExA(root.Get(), path.c_str(), ViewFlag(entry.view), 0) != plat::ERROR_SUCCESS) {
         return;
       }
       Log("empty key removed: %s (%d-bit view) %s", entry.root.c_str(), entry.view, path.c_str());

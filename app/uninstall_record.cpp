@@ -39,6 +39,8 @@ std::vector<std::string> Fields(const std::string& line) {
   }
 }
 
+constexpr char kUsersRoot[] = "HKEY_USERS\\";
+
 bool ParseEntry(const std::string& line, RecordEntry* entry) {
   const std::vector<std::string> fields = Fields(line);
   if (fields.size() == 2 && (fields[0] == "file" || fields[0] == "folder") && !fields[1].empty()) {
@@ -47,7 +49,7 @@ bool ParseEntry(const std::string& line, RecordEntry* entry) {
     return true;
   }
   if (fields.size() == 5 && fields[0] == "value" &&
-      (fields[1] == "HKEY_CURRENT_USER" || fields[1] == "HKEY_LOCAL_MACHINE") &&
+      (fields[1] == "HKEY_CURRENT_USER" || fields[1] == "HKEY_LOCAL_MACHINE" || AccountOfRoot(fields[1])) &&
       (fields[2] == "32" || fields[2] == "64") && !fields[3].empty()) {
     entry->kind = RecordKind::Value;
     entry->root = fields[1];
@@ -60,6 +62,20 @@ bool ParseEntry(const std::string& line, RecordEntry* entry) {
 }
 
 }  // namespace
+
+std::string AccountRoot(const char* sid) { return std::string(kUsersRoot) + sid; }
+
+const char* AccountOfRoot(const std::string& root) {
+  constexpr std::size_t prefix = sizeof kUsersRoot - 1;
+  if (root.size() <= prefix + 4 || root.size() > prefix + 184 || root.compare(0, prefix, kUsersRoot) != 0 ||
+      root.compare(prefix, 4, "S-1-") != 0) {
+    return nullptr;
+  }
+  for (std::size_t i = prefix + 4; i < root.size(); ++i) {
+    if (!(root[i] >= '0' && root[i] <= '9') && root[i] != '-') return nullptr;
+  }
+  return root.c_str() + prefix;
+}
 
 void UninstallRecord::Add(const RecordEntry& entry) {
   for (const RecordEntry& listed : entries) {

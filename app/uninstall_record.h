@@ -15,7 +15,8 @@ enum class RecordKind { File, Value, Folder };
 struct RecordEntry {
   RecordKind kind = RecordKind::File;
   std::string path;  // file or folder path; for a value, its key under the root
-  std::string root;  // values: "HKEY_CURRENT_USER" or "HKEY_LOCAL_MACHINE"
+  std::string root;  // values: "HKEY_LOCAL_MACHINE", "HKEY_USERS\\<account's SID>" (the
+                     // installing account's own keys) or "HKEY_CURRENT_USER"
   int view = 0;      // values: 32 or 64, the registry view written
   std::string name;  // values: the value's name
 };
@@ -27,6 +28,11 @@ struct UninstallRecord {
   // character without regard to ASCII case, as Windows compares them).
   void Add(const RecordEntry& entry);
 };
+
+// The root text of an account's own keys: "HKEY_USERS\\" and its SID.
+std::string AccountRoot(const char* sid);
+// The SID of such a root text, or null when it is none.
+const char* AccountOfRoot(const std::string& root);
 
 // The record as the file holds it.
 std::string RecordText(const UninstallRecord& record);

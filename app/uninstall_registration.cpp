@@ -163,9 +163,16 @@ void RegisterInstallation(plat::HMODULE program, const install::InstallOutcome& 
   for (const std::string& name : outcome.filesWritten) {
     record.Add(RecordEntry{RecordKind::File, std::string(installFolder) + name, "", 0, ""});
   }
+  // The current user's values are recorded under the account's own key in
+  // HKEY_USERS: the uninstall, perhaps run by another administrator, removes
+  // them from this account, never from its own.
+  char account[192];
+  const bool accountKnown = plat::GetProcessAccountSid(account, sizeof account) != 0;
   for (const install::PresetValueWrite& write : outcome.presetWrites) {
     RecordEntry entry;
-    if (write.status == plat::ERROR_SUCCESS && ValueEntry(write, &entry)) record.Add(entry);
+    if (write.status != plat::ERROR_SUCCESS || !ValueEntry(write, &entry)) continue;
+    if (accountKnown && entry.root == "HKEY_CURRENT_USER") entry.root = AccountRoot(account);
+    record.Add(entry);
   }
   if (!WriteRecordFile(places.programFolder, places.record, record)) {
     Log("uninstall not registered: cannot write the record %s", places.record);

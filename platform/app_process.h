@@ -35,6 +35,13 @@ BOOL SetDefaultDllDirectories(DWORD directoryFlags);
 // An empty text takes the current folder out of the DLL search path.
 BOOL SetDllDirectoryA(const char* path);
 
+// Turns on the process mitigation that refuses to follow a junction a
+// non-administrator made (the redirection guard, enforced): a link a
+// standard user plants can't steer this process's file calls at all. False,
+// changing nothing, where the system lacks it (Windows before 10's 2022
+// updates and 11 22H2).
+BOOL EnableRedirectionGuard();
+
 // The process error mode (flags SEM_...); both return the mode before.
 // With SEM_FAILCRITICALERRORS a file call on a drive without a disk fails
 // with an error instead of the system asking the user to insert one.

@@ -49,6 +49,19 @@ BOOL SetDefaultDllDirectories(DWORD directoryFlags) {
   return setter ? setter(directoryFlags) : FALSE;
 }
 
+BOOL EnableRedirectionGuard() {
+  PLAT_TRACE("SetProcessMitigationPolicy", .Text("ProcessRedirectionTrustPolicy").Hex(1));
+  using Setter = BOOL(WINAPI*)(int, void*, SIZE_T);
+  ::HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
+  if (!kernel) return FALSE;
+  auto setter =
+      reinterpret_cast<Setter>(reinterpret_cast<void*>(::GetProcAddress(kernel, "SetProcessMitigationPolicy")));
+  // ProcessRedirectionTrustPolicy (16); flag bit 0: EnforceRedirectionTrust.
+  constexpr int kRedirectionTrustPolicy = 16;
+  DWORD flags = 0x1;
+  return setter ? setter(kRedirectionTrustPolicy, &flags, sizeof flags) : FALSE;
+}
+
 BOOL SetDllDirectoryA(const char* path) {
   PLAT_TRACE("SetDllDirectoryA", .Text(path));
   return ::SetDllDirectoryA(path);

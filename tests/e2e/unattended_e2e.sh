@@ -181,6 +181,8 @@ NoModify|0x1
 NoRepair|0x1
 EOF2
   check "the installer's copy is the installer" cmp -s "$installer" "$SETUP_HOST/setup.exe"
+  check "the current user's values are recorded under the installing account's key" \
+    grep -qaF "HKEY_USERS\\S-1-5-" "$SETUP_HOST/uninstall.dat"
 
   # A folder under the name the temporary copy's folder would take first,
   # planted beforehand: the uninstall must make a new one, not use it.

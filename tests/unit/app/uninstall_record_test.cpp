@@ -85,6 +85,22 @@ TEST(UninstallRecord, ARecordOfOtherLinesWithAValidCheckIsRefused) {
   EXPECT_TRUE(read.entries.empty());
 }
 
+TEST(UninstallRecord, TheInstallingAccountsValuesNameTheAccount) {
+  UninstallRecord record = Sample();
+  record.Add(RecordEntry{RecordKind::Value, "Software\\Quillmar\\Penumbrix", app::AccountRoot("S-1-5-21-7-8-9-1001"), 64,
+                         "Portrait02"});
+  UninstallRecord read;
+  const char* reason = "";
+  ASSERT_TRUE(app::ParseRecord(app::RecordText(record), &read, &reason)) << reason;
+  ASSERT_EQ(read.entries.size(), 5u);
+  EXPECT_STREQ("S-1-5-21-7-8-9-1001", app::AccountOfRoot(read.entries[4].root));
+  // Only "HKEY_USERS\" and a SID's text name an account.
+  for (const char* root : {"HKEY_USERS\\", "HKEY_USERS\\.DEFAULT", "HKEY_USERS\\S-1-5-21-1\\Software",
+                           "HKEY_USERS\\S-1-", "HKEY_LOCAL_MACHINE", "HKEY_USERS\\S-1-5-21-1 "}) {
+    EXPECT_EQ(nullptr, app::AccountOfRoot(root)) << root;
+  }
+}
+
 TEST(UninstallRecord, OfADamagedRecordTheWholePlainLinesAreRead) {
   const std::string good = app::RecordText(Sample());
   // No check line; a broken value line; a dot-dot path; a last line cut short.

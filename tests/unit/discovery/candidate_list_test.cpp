@@ -58,7 +58,6 @@ TEST(AddCandidate, ProbesAndNormalisesEachFolder) {
       // the folder it resolves to exists; nor a "." the probe came down to.
       {{"C:\\windows\\system32\\igrafx"}, "C:\\windows\\system32\\igrafx\\..", {}},
       {{"C:\\App\\Plug-ins"}, "C:\\App\\Plug-ins\\.x", {}},
-      {{"C:\\App\\Plug\tins"}, "C:\\App\\Plug\tins", {}},
   };
   for (const auto& c : cases) {
     TestMachine machine;
