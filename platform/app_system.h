@@ -48,10 +48,6 @@ DWORD GetTempPathA(DWORD size, char* path);
 // The size of a file, false when it can't be asked.
 BOOL GetFileSizeOfPath(const char* path, std::uint64_t* size);
 
-#ifndef MOVEFILE_DELAY_UNTIL_REBOOT
-inline constexpr DWORD MOVEFILE_DELAY_UNTIL_REBOOT = 0x4;
-#endif
-
 // The security identifier of the account this process runs as, in its text
 // form ("S-1-5-21-..."); false when it can't be had or doesn't fit.
 BOOL GetProcessAccountSid(char* text, DWORD size);

@@ -4,6 +4,7 @@
 // Under their Windows names and argument orders. Windows-only.
 #pragma once
 
+#include "platform/file_writing.h"  // FILE_ATTRIBUTE_DIRECTORY and the other file constants
 #include "platform/handle.h"
 #include "platform/types.h"
 
@@ -26,9 +27,6 @@ inline constexpr DWORD FILE_FLAG_BACKUP_SEMANTICS = 0x02000000u;
 #endif
 #ifndef FILE_FLAG_OPEN_REPARSE_POINT
 inline constexpr DWORD FILE_FLAG_OPEN_REPARSE_POINT = 0x00200000u;
-#endif
-#ifndef FILE_ATTRIBUTE_DIRECTORY
-inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
 #endif
 #ifndef FILE_ATTRIBUTE_REPARSE_POINT
 inline constexpr DWORD FILE_ATTRIBUTE_REPARSE_POINT = 0x400;

@@ -19,20 +19,29 @@
 #                    was filled: begin changes nothing, creates nothing
 #   held_file HOLDER SCREENSHOTS_DIR TRACED_INSTALLER
 #                    a target file held open without sharing (the traced twin
-#                    of the installer): the failure text drawn, read from its
-#                    trace; old file intact, no temporary file left
+#                    of the installer): a box names it and its holder, Cancel;
+#                    the failure text drawn, read from its trace; old file
+#                    intact, no temporary file left
+#   held_retry HOLDER PAYLOAD_DIR
+#                    the same box; the holder ends and Retry installs the
+#                    file: the payload byte for byte, finish ends with 0
 #   second_instance  a second start ends at once with 0 and shows no window;
 #                    after the first ends a new start works
 #   dll_planting CONTROL UXTHEME_DLL SHLWAPI_DLL MAKER_URL
 #                    planted DLLs beside the installer are never loaded while
 #                    the picker is shown and the web link opens the maker's
 #                    page (both seen to happen); the control program does load them
-#   manifest         the embedded manifest asks for administrator rights
+#   manifest         the embedded manifest asks for administrator rights and
+#                    for UTF-8 as the program's code page
 #   drag_out         real presses on begin and the check box dragged out of
 #                    the window and released there: no click, drawn as before
 #   japanese PAYLOAD_DIR
 #                    code page 932: the Japanese machine's folders listed as
 #                    they exist, the payload installed into the first
+#   beyond_code_page PAYLOAD_DIR
+#                    a Western machine whose folders have Polish and Greek
+#                    names (beyond code page 1252): listed by their names, the
+#                    payload installed into the first
 # Begin, finish and the check box are clicked through the X server (xdotool),
 # as a user clicks; other steps post window messages through ui-driver.
 set -uo pipefail
@@ -92,6 +101,17 @@ real_click() {  # real_click X Y [settle]: a click through the X server, then th
   return 0
 }
 
+begin_and_answer_box() {  # begin_and_answer_box ANSWER: clicks begin; the installation's box (its text
+  # kept in BOX) answered with ANSWER (2 Cancel, 4 Retry); the click returns once the box has gone
+  drive find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y &
+  local clicking=$!
+  BOX=$(e2e_driver find "Quillmar Plugins" text 65535 | sed -n 's/^text [0-9]*: //p')
+  [[ -n ${BEFORE_ANSWER:-} ]] && $BEFORE_ANSWER
+  e2e_driver find "Quillmar Plugins" command "$1" >/dev/null
+  wait $clicking
+  drive find "$E2E_TITLE" settle
+}
+
 capture() {  # capture HOST-PATH: the client area once two captures in a row agree
   # A repaint under load can still be on its way after a settle; the picture
   # is taken when it has stopped changing. A window still changing after
@@ -109,13 +129,28 @@ capture() {  # capture HOST-PATH: the client area once two captures in a row agr
   return 1
 }
 
+listed_as_expected() {  # listed_as_expected FIXTURE DESCRIPTION: the window's list is the fixture's
+  # expected.txt (UTF-8, as the installer names folders), BROWSE last
+  local out
+  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
+  { tr -d '\r' <"$1/expected.txt" | grep -v '^$'
+    echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
+  grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
+  check "$2" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
+}
+
+installed_byte_for_byte() {  # installed_byte_for_byte PAYLOAD_DIR HOST_FOLDER DESCRIPTION
+  check "Quillmar++.8bf byte for byte in $3" cmp "$1/QUILLMAR++.8BF" "$2/Quillmar++.8bf"
+  check "Stonecarve.8bf byte for byte in $3" cmp "$1/STONECARVE.8BF" "$2/Stonecarve.8bf"
+}
+
 case $case_name in
 folder_list)
   e2e_machine "$machines/demo" || exit 1
   e2e_place "$installer" "$driver"
   start_and_find || exit 1
   out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST" client visible "$FOCUS_SINK_ID")
-  { iconv -f WINDOWS-1252 -t UTF-8 "$machines/demo/expected.txt" | tr -d '\r' | grep -v '^$'
+  { tr -d '\r' <"$machines/demo/expected.txt" | grep -v '^$'
     echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
   grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
   check "demo: the fixture's folders in order, BROWSE last" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
@@ -229,14 +264,11 @@ held_file)
   INSTALLER_TRACE_FILE=$(e2e_win "$E2E_WORK/trace.txt")
   target=$(first_folder_host)
   printf 'the old plug-in\n' >"$target/Quillmar++.8bf"
-  cp "$holder" "$E2E_WORK/holder.exe"
-  wine "$(e2e_win "$E2E_WORK/holder.exe")" \
-    'C:\Program Files\Adobe\Adobe Photoshop CS2\Plug-Ins\Quillmar\Quillmar++.8bf' \
-    "$(e2e_win "$E2E_WORK/held")" &
-  for _ in $(seq 200); do [[ -e $E2E_WORK/held ]] && break; sleep 0.1; done
-  check "the helper holds the file" test -e "$E2E_WORK/held"
+  check "the helper holds the file" e2e_hold "$holder" 'C:\Program Files\Adobe\Adobe Photoshop CS2\Plug-Ins\Quillmar\Quillmar++.8bf'
   start_and_find || exit 1
-  drive find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle
+  begin_and_answer_box 2  # Cancel
+  check "a box names the held file and asks to close its holder" \
+    grep -qE '^C:\\.*\\Quillmar\+\+\.8bf is in use by another program\. Close it and choose Retry\.$' <<<"$BOX"
   capture "$E2E_WORK/finished.bmp"
   check "finished state outside text as after a full installation" \
     python3 "$screenshot_tool" compare "$E2E_WORK/finished.bmp" "$references/finished.png" finished
@@ -251,6 +283,25 @@ held_file)
 $FINISHED_X, $FINISHED_Y2, \"files could not be written\", 26)
 $FINISHED_X, $FINISHED_Y3, \"to the selected folder.\", 23)"
   check "the completion text was never drawn" test -z "$(grep 'Installation completed' <<<"$texts")"
+  ;;
+
+held_retry)
+  holder=${1:?holding program missing}
+  payload=${2:?payload folder missing}
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  target=$(first_folder_host)
+  printf 'the old plug-in\n' >"$target/Quillmar++.8bf"
+  check "the helper holds the file" e2e_hold "$holder" 'C:\Program Files\Adobe\Adobe Photoshop CS2\Plug-Ins\Quillmar\Quillmar++.8bf'
+  start_and_find || exit 1
+  end_holder() { kill "$E2E_HOLDER_PID"; wait "$E2E_HOLDER_PID" 2>/dev/null; }
+  BEFORE_ANSWER=end_holder begin_and_answer_box 4  # Retry, once the holder has ended
+  check "the box named the held file" grep -qF 'Quillmar++.8bf is in use by ' <<<"$BOX"
+  check "retried: the payload's file in place" cmp -s "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
+  check "no second box" e2e_driver no-window "Quillmar Plugins" 1000
+  check "nothing else left" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
+  drive find "$E2E_TITLE" click $FINISH_X $FINISH_Y
+  check_exit "finish ends with status 0"
   ;;
 
 second_instance)
@@ -369,17 +420,28 @@ japanese)
   e2e_machine "$fixture" || exit 1
   e2e_place "$installer" "$driver"
   start_and_find || exit 1
-  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
-  { iconv -f CP932 -t UTF-8 "$fixture/expected.txt" | tr -d '\r' | grep -v '^$'
-    echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
-  grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
-  check "the fixture's folders exactly as they exist, BROWSE last" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
+  listed_as_expected "$fixture" "the fixture's folders exactly as they exist, BROWSE last"
   target=$WINEPREFIX/drive_c/ツール/表/Quillmar
   check "the first folder's maker folder is missing before" test ! -e "$target"
   real_click $BEGIN_X $BEGIN_Y settle
-  check "Quillmar++.8bf byte for byte in C:\\ツール\\表\\Quillmar" cmp "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
-  check "Stonecarve.8bf byte for byte" cmp "$payload/STONECARVE.8BF" "$target/Stonecarve.8bf"
+  installed_byte_for_byte "$payload" "$target" 'C:\ツール\表\Quillmar'
   check "nothing written beside the folder" test "$(ls -A "$WINEPREFIX/drive_c/ツール/表")" = Quillmar
+  real_click $FINISH_X $FINISH_Y
+  check_exit "finish ends with status 0"
+  ;;
+
+beyond_code_page)
+  # Code page 1252, folder names beyond it: the installer (UTF-8 as its
+  # code page) lists them by their names and installs into them.
+  payload=${1:?payload folder missing}
+  fixture=$machines/beyond-code-page
+  e2e_machine "$fixture" || exit 1
+  e2e_place "$installer" "$driver"
+  start_and_find || exit 1
+  listed_as_expected "$fixture" "the folders by their names, BROWSE last"
+  real_click $BEGIN_X $BEGIN_Y settle
+  installed_byte_for_byte "$payload" "$WINEPREFIX/drive_c/users/Łukasz Żółw/Grafika/Plug-ins/Quillmar" \
+    "the Polish user's folder"
   real_click $FINISH_X $FINISH_Y
   check_exit "finish ends with status 0"
   ;;
@@ -391,6 +453,8 @@ manifest)
     grep -q '<requestedExecutionLevel level="requireAdministrator" uiAccess="false"/>' <<<"$out"
   check "supported Windows versions declared (Vista to 11)" \
     test "$(grep -c '<supportedOS Id=' <<<"$out")" = 5
+  check "UTF-8 as the program's code page" \
+    grep -q '<activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8</activeCodePage>' <<<"$out"
   ;;
 
 *)
