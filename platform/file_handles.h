@@ -13,6 +13,12 @@ namespace plat {
 #ifndef DELETE
 inline constexpr DWORD DELETE = 0x00010000u;
 #endif
+#ifndef FILE_APPEND_DATA
+inline constexpr DWORD FILE_APPEND_DATA = 0x0004u;
+#endif
+#ifndef OPEN_ALWAYS
+inline constexpr DWORD OPEN_ALWAYS = 4;
+#endif
 #ifndef READ_CONTROL
 inline constexpr DWORD READ_CONTROL = 0x00020000u;
 #endif

@@ -33,8 +33,8 @@
 #                     installations' files and the record kept aside
 #   log_links         /LOG naming a planted link to a file, an existing file,
 #                     or a file behind a folder link: the file linked to is
-#                     neither truncated nor written, and no log is made
-#                     through the folder link
+#                     neither truncated nor written, the existing file is
+#                     added to, and no log is made through the folder link
 #   link_attacks      links standing in for junctions a standard user plants
 #                     in a folder they can write: a maker folder that is a
 #                     link refuses the installation; a folder swapped for a
@@ -558,11 +558,12 @@ log_links)
   printf 'an earlier log\n' >"$E2E_SETUP/earlier.log"
   ln -s "$victim" "$E2E_SETUP/logs"
   for log in 'file-link.log' 'earlier.log' 'logs\new.log'; do
-    installer_run /S "/LOG=C:\Setup\$log"
+    installer_run /S "/LOG=C:\\Setup\\$log"
     check "/LOG=$log: the run goes on (no folder: status 3)" test $? = 3
   done
   check "the file a link named is untouched" test "$(cat "$victim/keep.ini")" = victim
-  check "the existing log is untouched" test "$(cat "$E2E_SETUP/earlier.log")" = "an earlier log"
+  check "the earlier log is kept and added to" test "$(head -n 1 "$E2E_SETUP/earlier.log")" = "an earlier log"
+  check "the earlier log: this run's lines after it" grep -q 'result: no target folder' "$E2E_SETUP/earlier.log"
   check "nothing made behind the folder link" test ! -e "$victim/new.log"
   check "the victim folder holds only its file" test "$(ls -A "$victim")" = keep.ini
   installer_run /S '/LOG=C:\Setup\fresh.log'
@@ -641,7 +642,8 @@ beyond_code_page)
   e2e_place "$installer" "$driver"
   polish='C:\Users\Łukasz Żółw\Grafika\Plug-Ins\Quillmar\'
   greek='C:\Programy\Γραφικά\Plugins\Quillmar\'
-  installer_run /S "/LOG=$LOG"
+  # Named by the user's keys only: /S takes it when /DIR names it.
+  installer_run /S "/DIR=${polish%\\}" "/LOG=$LOG"
   check "into the first folder: status 0" test $? = 0
   check "payload byte for byte in $polish" payload_present "$(host "$polish")"
   check "the log is UTF-8" iconv -f UTF-8 -t UTF-8 "$E2E_SETUP/install.log" -o /dev/null
@@ -677,7 +679,8 @@ japanese_beyond)
   e2e_machine "$fixture" || exit 1
   e2e_place "$installer" "$driver"
   chinese='C:\软件\滤镜\Quillmar\'
-  installer_run /S "/LOG=$LOG"
+  # Named by the user's keys only: /S takes it when /DIR names it.
+  installer_run /S "/DIR=${chinese%\\}" "/LOG=$LOG"
   check "into the Chinese folder: status 0" test $? = 0
   check "payload byte for byte in $chinese" payload_present "$(host "$chinese")"
   tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
