@@ -4,7 +4,6 @@
 #include <sddl.h>
 
 #include <cstring>
-#include <vector>
 
 #include "platform/trace_record.h"
 #include "platform/win32/handles.h"
@@ -60,13 +59,13 @@ BOOL GetProcessAccountSid(char* text, DWORD size) {
   PLAT_TRACE("GetTokenInformation", .Text("TokenUser"));
   ::HANDLE token = nullptr;
   if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return FALSE;
+  // A SID takes at most 68 bytes: room enough for the answer.
+  alignas(8) unsigned char buffer[256];
   ::DWORD needed = 0;
-  ::GetTokenInformation(token, TokenUser, nullptr, 0, &needed);
-  std::vector<unsigned char> buffer(needed ? needed : 1);
   BOOL done = FALSE;
   char* sid = nullptr;
-  if (needed && ::GetTokenInformation(token, TokenUser, buffer.data(), needed, &needed) &&
-      ::ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &sid)) {
+  if (::GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &needed) &&
+      ::ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, &sid)) {
     const std::size_t length = std::strlen(sid);
     if (length < size) {
       std::memcpy(text, sid, length + 1);

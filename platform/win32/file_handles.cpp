@@ -3,8 +3,6 @@
 #include <windows.h>
 #include <aclapi.h>
 
-#include <vector>
-
 #include "platform/trace_record.h"
 
 namespace plat {
@@ -61,12 +59,12 @@ BOOL IsOwnedByAdministration(HANDLE file, BOOL* administration) {
     ::HANDLE token = nullptr;
     if (::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) {
       for (const TOKEN_INFORMATION_CLASS kind : {TokenUser, TokenOwner}) {
+        // A SID takes at most 68 bytes: room enough for either answer.
+        alignas(8) unsigned char buffer[256];
         ::DWORD size = 0;
-        ::GetTokenInformation(token, kind, nullptr, 0, &size);
-        std::vector<unsigned char> buffer(size ? size : 1);
-        if (!size || !::GetTokenInformation(token, kind, buffer.data(), size, &size)) continue;
-        const PSID account = kind == TokenUser ? reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid
-                                               : reinterpret_cast<TOKEN_OWNER*>(buffer.data())->Owner;
+        if (!::GetTokenInformation(token, kind, buffer, sizeof buffer, &size)) continue;
+        const PSID account = kind == TokenUser ? reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid
+                                               : reinterpret_cast<TOKEN_OWNER*>(buffer)->Owner;
         trusted = trusted || ::EqualSid(owner, account);
       }
       ::CloseHandle(token);
