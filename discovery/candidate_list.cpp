@@ -19,6 +19,16 @@ void SetEmpty(FolderCandidate& entry) {
   entry.path[0] = '\0';
   entry.makerSubfolder = 1;
   entry.machines = kMachinesUnknown;
+  entry.machinesBasis = MachinesBasis::None;
+  entry.machinesReason = nullptr;
+  entry.foundBy[0] = '\0';
+}
+
+void TakeMachines(FolderCandidate& entry, const Finding& finding) {
+  if (finding.machines == kMachinesUnknown || finding.machinesBasis <= entry.machinesBasis) return;
+  entry.machines = finding.machines;
+  entry.machinesBasis = finding.machinesBasis;
+  entry.machinesReason = finding.machinesReason;
 }
 
 }  // namespace
@@ -31,7 +41,7 @@ void InitCandidateList() {
   for (auto& entry : CandidateList) SetEmpty(entry);
 }
 
-void AddCandidate(char* folder, std::size_t capacity) {
+void AddCandidate(char* folder, std::size_t capacity, const Finding& finding) {
   if (!ProbeFolder(folder)) return;
   LowerCaseAscii(folder);
 
@@ -42,7 +52,7 @@ void AddCandidate(char* folder, std::size_t capacity) {
     *maker = '\0';
     if (!EndsWithBackslash(folder)) *maker = saved;
   }
-  const bool noMakerSubfolder = FindText(folder, "igrafx") != nullptr;
+  const bool noMakerSubfolder = FindText(folder, "igrafx") != nullptr || !finding.makerSubfolder;
 
   // An entry always ends with a backslash; a text without room for one is not listed.
   if (!EnsureTrailingBackslash(folder, capacity)) return;
@@ -52,9 +62,16 @@ void AddCandidate(char* folder, std::size_t capacity) {
     if (entry.path[0] == '\0') {
       if (!CopyText(entry.path, sizeof entry.path, folder)) return;
       if (noMakerSubfolder) entry.makerSubfolder = 0;
+      CopyText(entry.foundBy, sizeof entry.foundBy, "");
+      std::strncat(entry.foundBy, finding.foundBy, sizeof entry.foundBy - 1);
+      CutToFit(entry.foundBy, sizeof entry.foundBy - 1);
+      TakeMachines(entry, finding);
       return;
     }
-    if (std::strcmp(entry.path, folder) == 0) return;
+    if (std::strcmp(entry.path, folder) == 0) {
+      TakeMachines(entry, finding);
+      return;
+    }
   }
 }
 

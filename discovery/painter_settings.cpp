@@ -38,7 +38,7 @@ enum class RecordEnd { Taken, GoOn, EndOfFile };
 
 // Reads a record's path text after its backslash. `byte` receives the last
 // byte read, which then joins the history.
-RecordEnd ReadRecord(plat::ReadFile* file, const History& history, int* byte) {
+RecordEnd ReadRecord(plat::ReadFile* file, const History& history, const Finding& finding, int* byte) {
   char text[kPathBufferSize];
   text[0] = static_cast<char>(history.back[2]);
   text[1] = ':';
@@ -51,7 +51,7 @@ RecordEnd ReadRecord(plat::ReadFile* file, const History& history, int* byte) {
     if (*byte == 0) {
       if (length != expected) return RecordEnd::GoOn;
       text[length] = '\0';
-      AddCandidate(text, sizeof text);
+      AddCandidate(text, sizeof text, finding);
       return RecordEnd::Taken;
     }
     text[length++] = static_cast<char>(*byte);
@@ -61,14 +61,14 @@ RecordEnd ReadRecord(plat::ReadFile* file, const History& history, int* byte) {
 
 }  // namespace
 
-void ScanPainterSettings(const char* filePath) {
+void ScanPainterSettings(const char* filePath, const Finding& finding) {
   plat::ReadFile* file = plat::OpenFileForReading(filePath);
   if (!file) return;
   History history;
   for (int byte = plat::ReadByte(file); byte >= 0; byte = plat::ReadByte(file)) {
     if (history.IsRecordStart(byte)) {
       // The history is not moved on by the path text: only its last byte joins it.
-      const RecordEnd end = ReadRecord(file, history, &byte);
+      const RecordEnd end = ReadRecord(file, history, finding, &byte);
       if (end != RecordEnd::GoOn) break;
     }
     history.Add(byte);
