@@ -51,9 +51,9 @@ void LoadFixture(const std::string& name) {
   }
 }
 
-void BM_DiscoverDemoMachine(benchmark::State& state) {
+void BM_DiscoverMachine(benchmark::State& state, const char* fixture) {
   const std::string drive = FreshDriveC();
-  LoadFixture("demo");
+  LoadFixture(fixture);
   for (auto _ : state) {
     discovery::InitCandidateList();
     discovery::DiscoverPluginFolders();
@@ -61,19 +61,8 @@ void BM_DiscoverDemoMachine(benchmark::State& state) {
   }
   std::filesystem::remove_all(drive);
 }
-BENCHMARK(BM_DiscoverDemoMachine);
-
-void BM_DiscoverWorkstation2026(benchmark::State& state) {
-  const std::string drive = FreshDriveC();
-  LoadFixture("workstation-2026");
-  for (auto _ : state) {
-    discovery::InitCandidateList();
-    discovery::DiscoverPluginFolders();
-    benchmark::DoNotOptimize(discovery::CandidateList[0].path[0]);
-  }
-  std::filesystem::remove_all(drive);
-}
-BENCHMARK(BM_DiscoverWorkstation2026);
+BENCHMARK_CAPTURE(BM_DiscoverMachine, demo, "demo");
+BENCHMARK_CAPTURE(BM_DiscoverMachine, workstation_2026, "workstation-2026");
 
 // An editor branch of `keys` keys with eight string values each, none of
 // them a folder: the walk reads everything and adds nothing.
