@@ -22,7 +22,8 @@ void SearchAdobeSharedFolder();
 void SearchUserFolderEditors();
 
 // Paint.NET's Effects folder (HKLM\SOFTWARE\paint.net "TARGETDIR"), but only
-// when PSFilterPdn is installed there: Effects alone hosts no 8bf.
+// when PSFilterPdn is installed there: Effects alone hosts no 8bf. Then the
+// existing search folders of PSFilterPdn's settings (psfilterpdn_settings.h).
 void SearchPaintNet();
 
 // The four, in this order.
