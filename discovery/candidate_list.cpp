@@ -62,9 +62,8 @@ void AddCandidate(char* folder, std::size_t capacity, const Finding& finding) {
     if (entry.path[0] == '\0') {
       if (!CopyText(entry.path, sizeof entry.path, folder)) return;
       if (noMakerSubfolder) entry.makerSubfolder = 0;
-      CopyText(entry.foundBy, sizeof entry.foundBy, "");
-      std::strncat(entry.foundBy, finding.foundBy, sizeof entry.foundBy - 1);
-      CutToFit(entry.foundBy, sizeof entry.foundBy - 1);
+      // (A longer text is left out: every search's words fit, DescribeKey's cut.)
+      CopyText(entry.foundBy, sizeof entry.foundBy, finding.foundBy);
       TakeMachines(entry, finding);
       return;
     }

@@ -27,7 +27,7 @@ struct FolderCandidate {
 
 // What a search knows about a folder it hands to AddCandidate.
 struct Finding {
-  const char* foundBy = "";        // the search, in words (cut to fit)
+  const char* foundBy = "";        // the search, in words (within kFoundByCapacity)
   MachineSet machines = kMachinesUnknown;
   MachinesBasis machinesBasis = MachinesBasis::None;
   const char* machinesReason = nullptr;
