@@ -10,6 +10,7 @@
 #include "discovery/todays_editors.h"
 #include "platform/files.h"
 #include "platform/registry_view.h"
+#include "platform/text.h"
 #include "platform/user_folders.h"
 
 namespace discovery {
@@ -52,8 +53,15 @@ void AddPsFilterPdnSearchFolders(Finding finding) {
   const PsFilterPdnSearchFolders settings = ParsePsFilterPdnSettings(ReadSmallFile(path));
   finding.foundBy = "a search folder in PSFilterPdn.xml";
   finding.makerSubfolder = settings.subdirectories;
+  // The file is UTF-8, which the program's own code page may not be; a
+  // folder that doesn't convert whole names none.
   for (const std::string& folder : settings.folders) {
-    if (folder.size() < kRegistryTextCapacity) AddExistingFolder(folder.c_str(), "", finding);
+    char converted[kPathBufferSize];
+    if (folder.size() < kRegistryTextCapacity &&
+        plat::ConvertCodePage(plat::kUtf8CodePage, folder.c_str(), plat::ProgramCodePage(), converted,
+                              kRegistryTextCapacity)) {
+      AddExistingFolder(converted, "", finding);
+    }
   }
 }
 

@@ -3,9 +3,11 @@
 # the fixture's expected.txt (lines compared without CR). With BITS 32 the
 # program is a 32-bit one on 64-bit Windows, and a fixture whose list differs
 # for it (its own registry view comes first) holds that list in
-# expected-32.txt. A fixture with expected-sources.txt (expected-sources-32.txt)
-# is run with --why, and the whole output must match it as well: each entry
-# followed by the search that found it and its editor's machines.
+# expected-32.txt. The lists are UTF-8 text, as the installer prints them; a
+# program of the system's code page must print them in that code page. A
+# fixture with expected-sources.txt (expected-sources-32.txt) is run with
+# --why, and the whole output must match it as well: each entry followed by
+# the search that found it and its editor's machines.
 #   discovery_differential.sh native PLUGIN_FOLDERS FIXTURE_DIR [BITS]
 #       the native build on the portable backend (--reg, --drive; BITS 32
 #       adds --program32)
@@ -13,9 +15,13 @@
 #       the Windows build under Wine, in a fresh prefix copy with the fixture
 #       imported (needs WINE_SESSION_DIR, as ctest sets it); its lines must
 #       end in CRLF
+#   discovery_differential.sh wine-system PLUGIN_FOLDERS_EXE FIXTURE_DIR [BITS]
+#       as wine, with the program built without the UTF-8 setting (a Windows
+#       older than 10 1903): it prints in the fixture's code page, and the
+#       fixture's expected-system.txt when there is one
 set -euo pipefail
 
-mode=${1:?usage: discovery_differential.sh native|wine PROGRAM FIXTURE_DIR}
+mode=${1:?usage: discovery_differential.sh native|wine|wine-system PROGRAM FIXTURE_DIR}
 program=${2:?program missing}
 fixture=${3:?fixture missing}
 fixture=$(cd "$fixture" && pwd)
@@ -26,6 +32,9 @@ sources=$fixture/expected-sources.txt
 [[ $bits == 32 && -f $fixture/expected-32.txt ]] && sources=$fixture/expected-sources-32.txt
 why_option=()
 [[ -f $sources ]] && why_option=(--why)
+# A folder whose name the system's code page lacks can't be named by a
+# program of that code page: such a fixture keeps that program's list apart.
+[[ ${1:-} == wine-system && -f $fixture/expected-system.txt ]] && expected=$fixture/expected-system.txt
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 source "$here/machine_code_page.sh"
@@ -75,7 +84,7 @@ case $mode in
     done <"$work/drives.txt"
     "$program" "${args[@]}" >"$work/out.txt" || status=$?
     ;;
-  wine)
+  wine | wine-system)
     # Wine takes its ANSI code page and its host file-name encoding from the
     # locale: pin the one of the fixture's code page, with UTF-8 names, as
     # the fixtures' folders are made.
@@ -94,15 +103,24 @@ if [[ $status -ne 0 ]]; then
   exit 1
 fi
 
-if [[ $mode == wine ]] && grep -q $'[^\r]$' "$work/out.txt"; then
+if [[ $mode != native ]] && grep -q $'[^\r]$' "$work/out.txt"; then
   echo "a line does not end in CRLF:" >&2
   od -c "$work/out.txt" >&2
   exit 1
 fi
 
 tr -d '\r' <"$work/out.txt" >"$work/printed.txt"
+# The native program's code page is Windows-1252, the system program's the
+# fixture's own.
+in_program_code_page() {
+  if [[ $mode == wine ]]; then
+    tr -d '\r' <"$1"
+  else
+    tr -d '\r' <"$1" | iconv -f UTF-8 -t "$(fixture_encoding "$fixture")"
+  fi
+}
 if [[ -f $sources ]]; then
-  tr -d '\r' <"$sources" >"$work/sources.txt"
+  in_program_code_page "$sources" >"$work/sources.txt"
   if ! cmp -s "$work/sources.txt" "$work/printed.txt"; then
     echo "$(basename "$fixture"): --why differs from $(basename "$sources") (- expected, + printed):" >&2
     diff -u "$work/sources.txt" "$work/printed.txt" >&2 || true
@@ -111,7 +129,7 @@ if [[ -f $sources ]]; then
 fi
 # The list itself: the entries without --why's indented lines.
 sed '/^[[:space:]]/d' "$work/printed.txt" >"$work/actual.txt"
-tr -d '\r' <"$expected" >"$work/expected.txt"
+in_program_code_page "$expected" >"$work/expected.txt"
 if ! cmp -s "$work/expected.txt" "$work/actual.txt"; then
   echo "$(basename "$fixture"): the folder list differs from $(basename "$expected") (- expected, + printed):" >&2
   diff -u "$work/expected.txt" "$work/actual.txt" >&2 || true
