@@ -7,6 +7,7 @@
 
 #include "install/install_outcome.h"
 #include "platform/module.h"
+#include "platform/gdi_types.h"
 
 namespace app {
 
@@ -15,7 +16,11 @@ enum class RunResult { Installed, InstalledWithFailures, FolderUnusable };
 // InstallPath holds the target folder (ending with a backslash). Enters the
 // folder or creates it (one level); when it can do neither nothing else
 // happens. Then puts the skipped components' names into the SkipList and
-// installs the payload.
-RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipNames, std::size_t skipCount);
+// installs the payload. A file that another program holds so that it can't
+// be replaced is named in a box owned by `window`, which lets the user close
+// that program and retry; without a window (unattended) only the log names
+// the program.
+RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipNames, std::size_t skipCount,
+                                 plat::HWND window);
 
 }  // namespace app
