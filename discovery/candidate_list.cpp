@@ -19,6 +19,16 @@ void SetEmpty(FolderCandidate& entry) {
   entry.path[0] = '\0';
   entry.makerSubfolder = 1;
   entry.machines = kMachinesUnknown;
+  entry.machinesBasis = MachinesBasis::None;
+  entry.machinesReason = nullptr;
+  entry.foundBy[0] = '\0';
+}
+
+void TakeMachines(FolderCandidate& entry, const Finding& finding) {
+  if (finding.machines == kMachinesUnknown || finding.machinesBasis <= entry.machinesBasis) return;
+  entry.machines = finding.machines;
+  entry.machinesBasis = finding.machinesBasis;
+  entry.machinesReason = finding.machinesReason;
 }
 
 bool currentUserSource = false;
@@ -43,7 +53,7 @@ void InitCandidateList() {
   namedByMachine.fill(false);
 }
 
-void AddCandidate(char* folder, std::size_t capacity) {
+void AddCandidate(char* folder, std::size_t capacity, const Finding& finding) {
   // Checked on the text the probe settled on: that is what is offered and
   // recorded (the probe may have cut ".x" down to ".").
   if (!ProbeFolder(folder) || !IsPlainFolderText(folder)) return;
@@ -56,7 +66,7 @@ void AddCandidate(char* folder, std::size_t capacity) {
     *maker = '\0';
     if (!EndsWithBackslash(folder)) *maker = saved;
   }
-  const bool noMakerSubfolder = FindText(folder, "igrafx") != nullptr;
+  const bool noMakerSubfolder = FindText(folder, "igrafx") != nullptr || !finding.makerSubfolder;
 
   // An entry always ends with a backslash; a text without room for one is not listed.
   if (!EnsureTrailingBackslash(folder, capacity)) return;
@@ -68,10 +78,14 @@ void AddCandidate(char* folder, std::size_t capacity) {
       if (!CopyText(entry.path, sizeof entry.path, folder)) return;
       if (noMakerSubfolder) entry.makerSubfolder = 0;
       namedByMachine[i] = !currentUserSource;
+      // (A longer text is left out: every search's words fit, DescribeKey's cut.)
+      CopyText(entry.foundBy, sizeof entry.foundBy, finding.foundBy);
+      TakeMachines(entry, finding);
       return;
     }
     if (std::strcmp(entry.path, folder) == 0) {
       namedByMachine[i] = namedByMachine[i] || !currentUserSource;
+      TakeMachines(entry, finding);
       return;
     }
   }
