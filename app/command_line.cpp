@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/components.h"
+#include "discovery/path_text.h"
 
 namespace app {
 
@@ -101,6 +102,9 @@ bool IsAbsoluteFolder(const char* path) {
 bool TakeDir(const char* value, CommandLine* line) {
   if (line->dir[0]) return Refuse(line, "/DIR given twice", value);
   if (!IsAbsoluteFolder(value)) return Refuse(line, "/DIR needs a full path", value);
+  if (!discovery::IsPlainFolderText(value)) {
+    return Refuse(line, "/DIR must name its folder without . or .. and control characters", value);
+  }
   const std::size_t length = std::strlen(value);
   const bool needsBackslash = value[length - 1] != '\\';
   if (length + (needsBackslash ? 1 : 0) >= sizeof line->dir) return Refuse(line, "/DIR is too long", value);

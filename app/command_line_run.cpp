@@ -46,16 +46,25 @@ void ShowText(const char* text, bool silent, plat::UINT icon) {
   if (!silent) plat::MessageBoxA(nullptr, text, kDisplayName, plat::MB_OK | icon);
 }
 
-// The folder of /DIR, else the first entry the folder list would show.
+// The folder of /DIR, else the first entry the folder list would show that
+// a machine-wide source named.
 bool ChooseFolder(const CommandLine& line) {
   if (line.dir[0]) {
     std::memcpy(install::InstallPath, line.dir, std::strlen(line.dir) + 1);
     return true;
   }
-  for (const discovery::FolderCandidate& candidate : discovery::CandidateList) {
+  for (std::size_t i = 0; i < discovery::kCandidateCount; ++i) {
+    const discovery::FolderCandidate& candidate = discovery::CandidateList[i];
     if (candidate.path[0] == '\0') break;
     char text[discovery::kPathBufferSize];
     if (!discovery::FolderEntryText(candidate, text)) continue;
+    // Unattended and elevated, a folder that only the current user's keys
+    // name (a standard user can write them) is not taken unasked: /DIR or
+    // the window can still choose it.
+    if (discovery::NamedOnlyByCurrentUser(i)) {
+      Log("not taken without /DIR: %s (named only by the current user's settings)", text);
+      continue;
+    }
     static_assert(sizeof text == sizeof install::InstallPath);
     std::memcpy(install::InstallPath, text, sizeof text);
     return true;

@@ -2,9 +2,12 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
+#include "app/opened_path.h"
 #include "discovery/path_text.h"
 #include "platform/app_system.h"
+#include "platform/file_handles.h"
 #include "platform/file_writing.h"
 #include "platform/scoped_handle.h"
 
@@ -20,8 +23,25 @@ constexpr int kLineSize = 1024;
 
 bool OpenLog(const char* path) {
   CloseLog();
-  LogFile.Reset(plat::CreateFileA(path, plat::GENERIC_WRITE, plat::FILE_SHARE_READ, nullptr, plat::CREATE_ALWAYS,
-                                  plat::FILE_ATTRIBUTE_NORMAL, nullptr));
+  // Made new, or added to: an existing file is never truncated. The name's
+  // own link is not followed; a file that is a link or has other names (a
+  // hard link to a file of the system's), or that a link on the way puts
+  // elsewhere, is not written: one made here is deleted again.
+  plat::ScopedHandle file(plat::CreateFileA(path, plat::FILE_APPEND_DATA | plat::DELETE | plat::FILE_READ_ATTRIBUTES,
+                                            plat::FILE_SHARE_READ, nullptr, plat::OPEN_ALWAYS,
+                                            plat::FILE_ATTRIBUTE_NORMAL | plat::FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file) return false;
+  const bool created = plat::GetLastError() != static_cast<plat::DWORD>(plat::ERROR_ALREADY_EXISTS);
+  plat::DWORD attributes = 0;
+  plat::DWORD links = 0;
+  const bool plainFile =
+      plat::GetFileAttributesByHandle(file.Get(), &attributes, &links) &&
+      (attributes & (plat::FILE_ATTRIBUTE_REPARSE_POINT | plat::FILE_ATTRIBUTE_DIRECTORY)) == 0 && links == 1;
+  if (!plainFile || !LiesWhereNamed(file.Get(), path)) {
+    if (created) plat::DeleteFileByHandle(file.Get());
+    return false;
+  }
+  LogFile = std::move(file);
   return LogOpen();
 }
 

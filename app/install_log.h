@@ -5,7 +5,9 @@
 
 namespace app {
 
-// Creates (or empties) the file; false when it can't be created.
+// Creates the file, or adds to it when it exists (never truncated); false
+// when it can't be opened, is a link or has other names, or lies elsewhere
+// than named (a link on the way: a file made there is deleted again).
 bool OpenLog(const char* path);
 bool LogOpen();
 // One line from a printf format; texts are in the program's code page and

@@ -1,11 +1,16 @@
 #include "app/installation_run.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/file_in_use.h"
 #include "app/install_log.h"
+#include "app/opened_path.h"
+#include "app/uninstall_places.h"
 #include "app/uninstall_registration.h"
+#include "discovery/maker_folder.h"
+#include "discovery/path_text.h"
 #include "install/install_path.h"
 #include "install/install_payload.h"
 #include "install/install_resource.h"
@@ -14,6 +19,7 @@
 #include "install/skip_list.h"
 #include "platform/app_process.h"
 #include "platform/app_system.h"
+#include "platform/file_handles.h"
 #include "platform/files.h"
 
 namespace app {
@@ -99,21 +105,57 @@ void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::s
   }
 }
 
+// A folder named as the maker's: one the installations make for themselves.
+bool IsMakerFolder(const char* folder) {
+  const std::size_t length = std::strlen(folder);
+  const std::size_t makerLength = sizeof discovery::kMakerFolder - 1;
+  return length > makerLength && folder[length - makerLength - 1] == '\\' &&
+         SamePath(folder + length - makerLength, discovery::kMakerFolder);
+}
+
 }  // namespace
 
 RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipNames, std::size_t skipCount,
                                  plat::HWND window) {
   Log("chosen folder: %s", install::InstallPath);
+  // Every way of choosing refuses such a text already; the record must never hold one.
+  if (!discovery::IsPlainFolderText(install::InstallPath)) {
+    Log("result: the folder is not named plainly (. or .. or a control character)");
+    return RunResult::FolderUnusable;
+  }
+  // Every level of the folder is held open while the payload is written, so
+  // that none can be swapped for a link meanwhile; a folder made here gets a
+  // protected access list, so that no user can plant anything in it.
+  FolderPin pin;
+  bool missing = false;
   bool created = false;
-  if (!plat::SetCurrentDirectoryA(install::InstallPath)) {
-    created = plat::CreateDirectoryA(install::InstallPath, nullptr) != 0;
+  if (!pin.Hold(install::InstallPath, &missing)) {
+    created = missing && plat::CreateProtectedDirectoryA(install::InstallPath, plat::kReadableByUsersAccess) != 0;
     if (!created) {
       Log("result: the folder can be neither entered nor created [error %lu]",
           static_cast<unsigned long>(plat::GetLastError()));
       return RunResult::FolderUnusable;
     }
     Log("folder created: %s", install::InstallPath);
+    if (!pin.Hold(install::InstallPath, &missing)) {
+      Log("result: the folder made can't be opened [error %lu]", static_cast<unsigned long>(plat::GetLastError()));
+      return RunResult::FolderUnusable;
+    }
   }
+  if (!LiesWhereNamed(pin.Deepest(), install::InstallPath)) {
+    Log("result: the folder is refused: it leads elsewhere (a link or junction on the way)");
+    return RunResult::FolderUnusable;
+  }
+  if (!created && IsMakerFolder(install::InstallPath)) {
+    plat::BOOL administration = plat::kFalse;
+    if (!plat::IsOwnedByAdministration(pin.Deepest(), &administration) || !administration) {
+      Log("result: the folder is refused: %s exists and belongs to an account other than the administrators' or the "
+          "system's (remove it, or choose another folder)",
+          install::InstallPath);
+      return RunResult::FolderUnusable;
+    }
+  }
+  plat::SetCurrentDirectoryA(install::InstallPath);
   for (std::size_t i = 0; i < skipCount; ++i) install::AddSkipName(skipNames[i]);
 
   // Files that earlier runs set aside, once nothing holds them any more.

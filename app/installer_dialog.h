@@ -29,8 +29,9 @@ void RecountComponents(plat::HWND dialog);
 void RunInstallation(plat::HWND dialog);
 // The web link: opens the maker's page (OpenWebPage with its address).
 void OpenMakerPage(plat::HWND dialog);
-// Opens an address that IsOpenableWebAddress accepts, in the desktop's shell
-// process when that answers, else with ShellExecuteA; others are ignored.
+// Opens an address that IsOpenableWebAddress accepts in the desktop's shell
+// process; when that doesn't answer, a box shows the address (nothing is
+// started from this elevated program). Other addresses are ignored.
 void OpenWebPage(plat::HWND dialog, const char* address);
 
 }  // namespace app

@@ -1,12 +1,18 @@
 // Opening the maker's web page from the window's link. The installer runs
 // elevated, and a browser started by it would run elevated too: the page is
 // opened by the desktop's own shell where that answers, as the user who is
-// logged on; only where it doesn't is the shell asked directly.
+// logged on. Where it doesn't, nothing is started: the address is shown for
+// the user to open.
+#include <string>
+
 #include "app/installer_dialog.h"
 #include "app/installer_state.h"
 #include "app/maker_url.h"
+#include "app/uninstall_places.h"
 #include "app/web_address.h"
+#include "platform/app_dialog.h"
 #include "platform/app_shell.h"
+#include "platform/app_system.h"
 
 namespace app {
 
@@ -17,8 +23,8 @@ void OpenMakerPage(plat::HWND dialog) {
 void OpenWebPage(plat::HWND dialog, const char* address) {
   if (!IsOpenableWebAddress(address)) return;
   if (Opener->OpenInDesktopProcess("open", address, plat::SW_SHOWMAXIMIZED)) return;
-  // Whether a browser opened is not looked at.
-  Opener->Open(dialog, "open", address, nullptr, nullptr, plat::SW_SHOWMAXIMIZED);
+  const std::string text = std::string("The web page can't be opened from here. Its address:\n\n") + address;
+  plat::MessageBoxA(dialog, text.c_str(), kDisplayName, plat::MB_OK | plat::MB_ICONINFORMATION);
 }
 
 }  // namespace app

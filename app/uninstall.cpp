@@ -7,10 +7,13 @@
 
 #include "app/file_in_use.h"
 #include "app/install_log.h"
+#include "app/opened_path.h"
 #include "app/uninstall_places.h"
 #include "app/uninstall_record.h"
 #include "install/set_aside.h"
 #include "platform/app_dialog.h"
+#include "platform/app_process.h"
+#include "platform/app_shell.h"
 #include "platform/app_system.h"
 #include "platform/file_writing.h"
 #include "platform/registry_write.h"
@@ -31,9 +34,27 @@ bool IsGone(plat::DWORD error) {
          error == static_cast<plat::DWORD>(plat::ERROR_PATH_NOT_FOUND);
 }
 
-plat::HKEY RootOf(const std::string& root) {
-  return root == "HKEY_LOCAL_MACHINE" ? plat::HKEY_LOCAL_MACHINE : plat::HKEY_CURRENT_USER;
-}
+// The root key of a value entry: a predefined key, or an account's own key
+// under HKEY_USERS, open while that account's settings are loaded.
+class EntryRoot {
+ public:
+  explicit EntryRoot(const std::string& root) {
+    if (const char* account = AccountOfRoot(root)) {
+      loaded_ = plat::RegOpenKeyExA(plat::HKEY_USERS, account, 0, plat::KEY_READ, key_.Receive()) == plat::ERROR_SUCCESS;
+      predefined_ = nullptr;
+    } else {
+      predefined_ = root == "HKEY_LOCAL_MACHINE" ? plat::HKEY_LOCAL_MACHINE : plat::HKEY_CURRENT_USER;
+    }
+  }
+  // False for an account whose settings are not loaded (it is not signed in).
+  bool Loaded() const { return loaded_; }
+  plat::HKEY Get() const { return predefined_ ? predefined_ : key_.Get(); }
+
+ private:
+  plat::ScopedRegistryKey key_;
+  plat::HKEY predefined_;
+  bool loaded_ = true;
+};
 
 plat::DWORD ViewFlag(int view) {
   return plat::ViewAccess(view == 32 ? plat::RegistryView::View32 : plat::RegistryView::View64);
@@ -44,16 +65,18 @@ std::string ParentFolder(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(0, slash + 1);
 }
 
+// Through a handle checked to lie where the record says: a link planted in
+// the folder since the installation leads nowhere else.
 // `window`: a box may ask to close a program that holds the file (not with /S).
 bool RemoveFile(const RecordEntry& entry, bool window) {
-  if (plat::DeleteFileA(entry.path.c_str())) {
-    Log("file removed: %s", entry.path.c_str());
-    return true;
-  }
-  const plat::DWORD error = plat::GetLastError();
-  if (IsGone(error)) {
-    Log("file already gone: %s", entry.path.c_str());
-    return true;
+  plat::DWORD error = 0;
+  switch (RemoveWhereNamed(entry.path.c_str(), false, &error)) {
+    case Removal::Removed: Log("file removed: %s", entry.path.c_str()); return true;
+    case Removal::Gone: Log("file already gone: %s", entry.path.c_str()); return true;
+    case Removal::Elsewhere:
+      Log("file not removed: %s leads elsewhere (a link on the way or a folder in its place)", entry.path.c_str());
+      return false;
+    case Removal::Failed: break;
   }
   // Loaded by an editor: renamed out of the editor's sight now, deleted at
   // the next restart. (A folder in the file's place is no file in use.)
@@ -101,11 +124,17 @@ void RemoveSetAsideLeftovers(const UninstallRecord& record) {
 }
 
 bool RemoveValue(const RecordEntry& entry) {
+  const EntryRoot root(entry.root);
+  if (!root.Loaded()) {
+    Log("preset value not removed: %s %s\\%s (that account's settings are not loaded: it is not signed in)",
+        entry.root.c_str(), entry.path.c_str(), entry.name.c_str());
+    return false;
+  }
   plat::Status status;
   {
     plat::ScopedRegistryKey key;
-    status = plat::RegOpenKeyExA(RootOf(entry.root), entry.path.c_str(), 0,
-                                 plat::KEY_SET_VALUE | ViewFlag(entry.view), key.Receive());
+    status = plat::RegOpenKeyExA(root.Get(), entry.path.c_str(), 0, plat::KEY_SET_VALUE | ViewFlag(entry.view),
+                                 key.Receive());
     if (status == plat::ERROR_SUCCESS) status = plat::RegDeleteValueA(key.Get(), entry.name.c_str());
   }
   if (status == plat::ERROR_SUCCESS || status == plat::ERROR_FILE_NOT_FOUND) {
@@ -121,12 +150,14 @@ bool RemoveValue(const RecordEntry& entry) {
 // Deletes the key when it has neither values nor subkeys, then its parents
 // the same way, as long as they lie below the maker's key.
 void RemoveEmptyMakerKeys(const RecordEntry& entry) {
+  const EntryRoot root(entry.root);
+  if (!root.Loaded()) return;
   std::string path = entry.path;
   const std::size_t makerLength = sizeof kMakerKey - 1;
   while (path.size() >= makerLength && SamePath(path.substr(0, makerLength).c_str(), kMakerKey) &&
          (path.size() == makerLength || path[makerLength] == '\\')) {
     plat::ScopedRegistryKey key;
-    if (plat::RegOpenKeyExA(RootOf(entry.root), path.c_str(), 0, plat::KEY_READ | ViewFlag(entry.view),
+    if (plat::RegOpenKeyExA(root.Get(), path.c_str(), 0, plat::KEY_READ | ViewFlag(entry.view),
                             key.Receive()) != plat::ERROR_SUCCESS) {
       // Gone already (another value's pass removed it): look at the parent.
     } else {
@@ -136,7 +167,7 @@ void RemoveEmptyMakerKeys(const RecordEntry& entry) {
       // Closed before the key is deleted.
       key.Close();
       if (status != plat::ERROR_SUCCESS || subKeys != 0 || values != 0) return;
-      if (plat::RegDeleteKeyExA(RootOf(entry.root), path.c_str(), ViewFlag(entry.view), 0) != plat::ERROR_SUCCESS) {
+      if (plat::RegDeleteKeyExA(root.Get(), path.c_str(), ViewFlag(entry.view), 0) != plat::ERROR_SUCCESS) {
         return;
       }
       Log("empty key removed: %s (%d-bit view) %s", entry.root.c_str(), entry.view, path.c_str());
@@ -149,15 +180,26 @@ void RemoveEmptyMakerKeys(const RecordEntry& entry) {
 
 // A folder the installations created, when it is empty.
 void RemoveFolder(const RecordEntry& entry) {
-  if (plat::RemoveDirectoryA(entry.path.c_str())) {
-    Log("folder removed: %s", entry.path.c_str());
-    return;
+  plat::DWORD error = 0;
+  switch (RemoveWhereNamed(entry.path.c_str(), true, &error)) {
+    case Removal::Removed: Log("folder removed: %s", entry.path.c_str()); return;
+    case Removal::Gone: return;
+    case Removal::Elsewhere: Log("folder not removed: %s leads elsewhere", entry.path.c_str()); return;
+    case Removal::Failed: break;
   }
-  const plat::DWORD error = plat::GetLastError();
   if (error == static_cast<plat::DWORD>(kDirectoryNotEmpty)) {
     Log("folder kept (not empty): %s", entry.path.c_str());
-  } else if (!IsGone(error)) {
+  } else {
     Log("folder not removed: %s [error %lu]", entry.path.c_str(), static_cast<unsigned long>(error));
+  }
+}
+
+// The damaged records kept aside, once what they listed is removed or
+// listed in the record.
+void RemoveDamagedRecords(const UninstallPlaces& places, int count) {
+  char aside[discovery::kPathBufferSize];
+  for (int number = 1; number <= count; ++number) {
+    if (DamagedRecordPath(places, number, aside) && plat::DeleteFileA(aside)) Log("damaged record removed: %s", aside);
   }
 }
 
@@ -188,6 +230,29 @@ bool WasCreated(const UninstallRecord& record, const char* folder) {
   return false;
 }
 
+// A new folder for the temporary copy, in the Windows folder's Temp, made by
+// this call (never one found there) with an access list that lets only the
+// system and administrators write: neither the user's own processes nor
+// another user can change the copy before it runs. (The user's %TEMP% is
+// theirs to write, even while this program runs elevated.)
+bool MakeHelperFolder(char (&folder)[discovery::kPathBufferSize]) {
+  char windows[plat::MAX_PATH + 1] = {};
+  if (plat::SHGetFolderPathA(nullptr, plat::CSIDL_WINDOWS, nullptr, 0, windows) != 0 || windows[0] == '\0') {
+    return false;
+  }
+  const char* separator = windows[std::strlen(windows) - 1] == '\\' ? "" : "\\";
+  for (unsigned attempt = 0; attempt < 256; ++attempt) {
+    if (std::snprintf(folder, sizeof folder, "%s%sTemp\\Quillmar uninstall %02x\\", windows, separator, attempt) >=
+        static_cast<int>(sizeof folder)) {
+      return false;
+    }
+    if (plat::CreateProtectedDirectoryA(folder, plat::kAdministratorsOnlyAccess)) return true;
+    // Taken (perhaps planted): the next name. Any other failure ends the tries.
+    if (plat::GetLastError() != static_cast<plat::DWORD>(plat::ERROR_ALREADY_EXISTS)) return false;
+  }
+  return false;
+}
+
 // The installer's copy and its folders. A running copy can't delete itself:
 // a temporary copy of it does, once this process has ended.
 void RemoveProgram(const UninstallPlaces& places, bool makerFolderCreated) {
@@ -201,29 +266,29 @@ void RemoveProgram(const UninstallPlaces& places, bool makerFolderCreated) {
     if (makerFolderCreated) plat::RemoveDirectoryA(places.makerFolder);
     return;
   }
-  char temporaryFolder[plat::MAX_PATH + 1];
-  const plat::DWORD folderLength = plat::GetTempPathA(sizeof temporaryFolder, temporaryFolder);
-  if (folderLength == 0 || folderLength >= sizeof temporaryFolder) {
-    Log("installer copy left in place: no temporary folder");
+  char helperFolder[discovery::kPathBufferSize];
+  char helper[discovery::kPathBufferSize];
+  if (!MakeHelperFolder(helperFolder) ||
+      std::snprintf(helper, sizeof helper, "%ssetup.exe", helperFolder) >= static_cast<int>(sizeof helper)) {
+    Log("installer copy left in place: no folder of its own for the temporary copy");
     return;
   }
-  char temporary[discovery::kPathBufferSize];
-  for (int attempt = 0; attempt < 256; ++attempt) {
-    std::snprintf(temporary, sizeof temporary, "%s~qpun%04x.exe", temporaryFolder, static_cast<unsigned>(attempt));
-    if (!plat::CopyFileA(self, temporary, plat::kTrue)) continue;
+  if (plat::CopyFileA(self, helper, plat::kTrue)) {
     char commandLine[3 * discovery::kPathBufferSize];
-    std::snprintf(commandLine, sizeof commandLine, "\"%s\" /CLEANUP=\"%s\"%s%s%s", temporary, places.program,
+    std::snprintf(commandLine, sizeof commandLine, "\"%s\" /CLEANUP=\"%s\"%s%s%s", helper, places.program,
                   makerFolderCreated ? " /CLEANUPDIR=\"" : "", makerFolderCreated ? places.makerFolder : "",
                   makerFolderCreated ? "\"" : "");
-    if (plat::CreateProcessA(temporary, commandLine)) {
-      Log("installer copy removed by %s once this program ends", temporary);
-    } else {
-      Log("installer copy left in place: the temporary copy did not start [error %lu]",
-          static_cast<unsigned long>(plat::GetLastError()));
-      plat::DeleteFileA(temporary);
+    if (plat::CreateProcessA(helper, commandLine)) {
+      Log("installer copy removed by %s once this program ends", helper);
+      return;
     }
+    Log("installer copy left in place: the temporary copy did not start [error %lu]",
+        static_cast<unsigned long>(plat::GetLastError()));
+    plat::DeleteFileA(helper);
+    plat::RemoveDirectoryA(helperFolder);
     return;
   }
+  plat::RemoveDirectoryA(helperFolder);
   Log("installer copy left in place: no temporary copy could be made");
 }
 
@@ -236,6 +301,15 @@ int RunUninstall(const CommandLine& line) {
   const char* reason = "";
   if (ReadRecordFile(places.record, &record, &reason) != RecordState::Read) return NothingRemoved(line, reason);
   Log("record read: %s", places.record);
+  // Records an installation found damaged and kept aside: what can be read
+  // of them is removed too.
+  int damagedRecords = 0;
+  for (char aside[discovery::kPathBufferSize];
+       damagedRecords < kMaxDamagedRecords && DamagedRecordPath(places, damagedRecords + 1, aside) &&
+       ReadDamagedRecordFile(aside, &record);
+       ++damagedRecords) {
+    Log("damaged record kept aside read as far as it can be: %s", aside);
+  }
   if (!line.silent && !UserConfirms(record)) {
     Log("result: declined, nothing removed");
     return 1;
@@ -265,7 +339,11 @@ int RunUninstall(const CommandLine& line) {
     for (const RecordEntry& entry : record.entries) {
       if (entry.kind == RecordKind::Folder) left.Add(entry);
     }
-    if (!WriteRecordFile(places.programFolder, places.record, left)) Log("the record could not be updated");
+    if (WriteRecordFile(places.programFolder, places.record, left)) {
+      RemoveDamagedRecords(places, damagedRecords);
+    } else {
+      Log("the record could not be updated");
+    }
     Log("result: uninstalled with failures (%u left in the record)", static_cast<unsigned>(left.entries.size()));
     return 1;
   }
@@ -279,6 +357,7 @@ int RunUninstall(const CommandLine& line) {
     Log("Apps-list entry not removed [error %ld]", static_cast<long>(entryStatus));
   }
   if (plat::DeleteFileA(places.record)) Log("record removed: %s", places.record);
+  RemoveDamagedRecords(places, damagedRecords);
   RemoveProgram(places, WasCreated(record, places.makerFolder));
   Log("result: %s", done ? "uninstalled" : "uninstalled with failures");
   return done ? 0 : 1;
@@ -297,7 +376,12 @@ int RunCleanup(const CommandLine& line) {
   plat::RemoveDirectoryA(places.programFolder);
   if (line.cleanupFolder[0]) plat::RemoveDirectoryA(places.makerFolder);
   char self[discovery::kPathBufferSize];
-  if (ModulePath(nullptr, self)) plat::MoveFileExA(self, nullptr, plat::MOVEFILE_DELAY_UNTIL_REBOOT);
+  // The temporary copy and its own folder go at the next start of Windows.
+  if (ModulePath(nullptr, self)) {
+    plat::MoveFileExA(self, nullptr, plat::MOVEFILE_DELAY_UNTIL_REBOOT);
+    const std::string folder = ParentFolder(self);
+    plat::MoveFileExA(folder.substr(0, folder.size() - 1).c_str(), nullptr, plat::MOVEFILE_DELAY_UNTIL_REBOOT);
+  }
   return 0;
 }
 

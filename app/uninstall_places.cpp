@@ -34,6 +34,11 @@ bool FindUninstallPlaces(UninstallPlaces* places) {
               sizeof places->record);
 }
 
+bool DamagedRecordPath(const UninstallPlaces& places, int number, char (&path)[discovery::kPathBufferSize]) {
+  return Fits(std::snprintf(path, sizeof path, "%suninstall-damaged-%d.dat", places.programFolder, number),
+              sizeof path);
+}
+
 int OwnRegistryView() { return sizeof(void*) == 8 ? 64 : 32; }
 
 bool SamePath(const char* a, const char* b) { return discovery::SameTextIgnoringAsciiCase(a, b); }

@@ -24,6 +24,11 @@ inline constexpr char kPublisher[] = "Quillmar";
 // can't be found or the paths would not fit.
 bool FindUninstallPlaces(UninstallPlaces* places);
 
+// Where a damaged record is kept aside: "uninstall-damaged-N.dat" beside the
+// record, N from 1 (at most kMaxDamagedRecords); false when it doesn't fit.
+inline constexpr int kMaxDamagedRecords = 99;
+bool DamagedRecordPath(const UninstallPlaces& places, int number, char (&path)[discovery::kPathBufferSize]);
+
 // The registry view this program writes in when it names none.
 int OwnRegistryView();
 

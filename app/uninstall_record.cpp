@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "app/command_line.h"
+#include "app/uninstall_places.h"
+#include "discovery/path_text.h"
 #include "install/safe_file_write.h"
 #include "platform/app_system.h"
 #include "platform/files.h"
@@ -20,16 +22,6 @@ constexpr char kFirstFormHeader[] = "Quillmar plug-in installer record 1";
 constexpr char kEnd[] = "end";
 // A record larger than this is not one of ours.
 constexpr std::size_t kMaxRecordSize = 4u << 20;
-
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-bool SameText(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
 
 // FNV-1a, 32 bits: enough to see a changed or cut record.
 std::uint32_t Checksum(const char* text, std::size_t size) {
@@ -51,6 +43,8 @@ std::vector<std::string> Fields(const std::string& line) {
     start = tab + 1;
   }
 }
+
+constexpr char kUsersRoot[] = "HKEY_USERS\\";
 
 // A text converted whole from one code page to another (every code page's
 // character takes at most three bytes of UTF-8 and at most as many bytes of
@@ -78,7 +72,7 @@ bool ParseEntry(const std::string& line, RecordEntry* entry) {
     return true;
   }
   if (fields.size() == 5 && fields[0] == "value" &&
-      (fields[1] == "HKEY_CURRENT_USER" || fields[1] == "HKEY_LOCAL_MACHINE") &&
+      (fields[1] == "HKEY_CURRENT_USER" || fields[1] == "HKEY_LOCAL_MACHINE" || AccountOfRoot(fields[1])) &&
       (fields[2] == "32" || fields[2] == "64") && !fields[3].empty()) {
     entry->kind = RecordKind::Value;
     entry->root = fields[1];
@@ -92,10 +86,24 @@ bool ParseEntry(const std::string& line, RecordEntry* entry) {
 
 }  // namespace
 
+std::string AccountRoot(const char* sid) { return std::string(kUsersRoot) + sid; }
+
+const char* AccountOfRoot(const std::string& root) {
+  constexpr std::size_t prefix = sizeof kUsersRoot - 1;
+  if (root.size() <= prefix + 4 || root.size() > prefix + 184 || root.compare(0, prefix, kUsersRoot) != 0 ||
+      root.compare(prefix, 4, "S-1-") != 0) {
+    return nullptr;
+  }
+  for (std::size_t i = prefix + 4; i < root.size(); ++i) {
+    if (!(root[i] >= '0' && root[i] <= '9') && root[i] != '-') return nullptr;
+  }
+  return root.c_str() + prefix;
+}
+
 void UninstallRecord::Add(const RecordEntry& entry) {
   for (const RecordEntry& listed : entries) {
-    if (listed.kind == entry.kind && SameText(listed.path, entry.path) && listed.root == entry.root &&
-        listed.view == entry.view && SameText(listed.name, entry.name)) {
+    if (listed.kind == entry.kind && SamePath(listed.path.c_str(), entry.path.c_str()) && listed.root == entry.root &&
+        listed.view == entry.view && SamePath(listed.name.c_str(), entry.name.c_str())) {
       return;
     }
   }
@@ -196,34 +204,74 @@ bool ParseRecord(const std::string& text, UninstallRecord* record, const char** 
   return true;
 }
 
-RecordState ReadRecordFile(const char* path, UninstallRecord* record, const char** reason) {
-  record->entries.clear();
+namespace {
+
+// The file's text; false, with the state and reason, when it can't be had.
+bool ReadRecordText(const char* path, std::string* text, RecordState* state, const char** reason) {
   std::uint64_t size = 0;
   if (!plat::GetFileSizeOfPath(path, &size)) {
     const plat::DWORD error = plat::GetLastError();
     if (error == static_cast<plat::DWORD>(plat::ERROR_FILE_NOT_FOUND) ||
         error == static_cast<plat::DWORD>(plat::ERROR_PATH_NOT_FOUND)) {
       *reason = "there is no record of an installation";
-      return RecordState::Missing;
+      *state = RecordState::Missing;
+      return false;
     }
     *reason = "the record can't be read";
-    return RecordState::Damaged;
+    *state = RecordState::Damaged;
+    return false;
   }
+  *state = RecordState::Damaged;
   if (size > kMaxRecordSize) {
     *reason = "the record is too large to be one";
-    return RecordState::Damaged;
+    return false;
   }
   plat::ReadFile* file = plat::OpenFileForReading(path);
   if (!file) {
     *reason = "the record can't be read";
-    return RecordState::Damaged;
+    return false;
   }
-  std::string text;
-  for (int byte = plat::ReadByte(file); byte >= 0 && text.size() <= kMaxRecordSize; byte = plat::ReadByte(file)) {
-    text += static_cast<char>(byte);
+  text->clear();
+  for (int byte = plat::ReadByte(file); byte >= 0 && text->size() <= kMaxRecordSize; byte = plat::ReadByte(file)) {
+    *text += static_cast<char>(byte);
   }
   plat::CloseFile(file);
+  return true;
+}
+
+}  // namespace
+
+RecordState ReadRecordFile(const char* path, UninstallRecord* record, const char** reason) {
+  record->entries.clear();
+  std::string text;
+  RecordState state = RecordState::Damaged;
+  if (!ReadRecordText(path, &text, &state, reason)) return state;
   return ParseRecord(text, record, reason) ? RecordState::Read : RecordState::Damaged;
+}
+
+void ParseReadableLines(const std::string& text, UninstallRecord* record) {
+  // A record of the first form is text of the system's code page.
+  const unsigned codePage =
+      text.rfind(std::string(kFirstFormHeader) + "\r\n", 0) == 0 ? plat::SystemCodePage() : plat::kUtf8CodePage;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) return;  // a line cut short is no line
+    RecordEntry entry;
+    if (ParseEntry(text.substr(start, end - start), &entry) && ConvertEntry(codePage, &entry) &&
+        discovery::IsPlainFolderText(entry.path.c_str())) {
+      record->Add(entry);
+    }
+    start = end + 2;
+  }
+}
+
+bool ReadDamagedRecordFile(const char* path, UninstallRecord* record) {
+  std::string text;
+  RecordState state = RecordState::Damaged;
+  const char* reason = "";
+  if (!ReadRecordText(path, &text, &state, &reason)) return false;
+  ParseReadableLines(text, record);
+  return true;
 }
 
 bool WriteRecordFile(const char* folder, const char* path, const UninstallRecord& record) {

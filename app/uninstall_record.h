@@ -15,7 +15,8 @@ enum class RecordKind { File, Value, Folder };
 struct RecordEntry {
   RecordKind kind = RecordKind::File;
   std::string path;  // file or folder path; for a value, its key under the root
-  std::string root;  // values: "HKEY_CURRENT_USER" or "HKEY_LOCAL_MACHINE"
+  std::string root;  // values: "HKEY_LOCAL_MACHINE", "HKEY_USERS\\<account's SID>" (the
+                     // installing account's own keys) or "HKEY_CURRENT_USER"
   int view = 0;      // values: 32 or 64, the registry view written
   std::string name;  // values: the value's name
 };
@@ -23,10 +24,15 @@ struct RecordEntry {
 struct UninstallRecord {
   std::vector<RecordEntry> entries;  // in the order recorded
 
-  // Appends the entry unless it is listed already (paths compared without
-  // regard to ASCII case, as Windows compares them).
+  // Appends the entry unless it is listed already (paths compared by
+  // character without regard to ASCII case, as Windows compares them).
   void Add(const RecordEntry& entry);
 };
+
+// The root text of an account's own keys: "HKEY_USERS\\" and its SID.
+std::string AccountRoot(const char* sid);
+// The SID of such a root text, or null when it is none.
+const char* AccountOfRoot(const std::string& root);
 
 // The record as the file holds it: UTF-8 text, which its second line names
 // (the entries' texts are in the program's code page and converted); false
@@ -41,6 +47,12 @@ bool ParseRecord(const std::string& text, UninstallRecord* record, const char** 
 enum class RecordState { Read, Missing, Damaged };
 // Reads the record file; Damaged covers a file that can't be read.
 RecordState ReadRecordFile(const char* path, UninstallRecord* record, const char** reason);
+// The entries of a damaged record's whole lines that read as entries (and
+// name their paths plainly), added to `record`; the check line is not asked.
+void ParseReadableLines(const std::string& text, UninstallRecord* record);
+// The same from a file (a damaged record kept aside); false when the file
+// can't be read.
+bool ReadDamagedRecordFile(const char* path, UninstallRecord* record);
 // Writes the record file through a temporary file (folder ends with a
 // backslash and holds path); false when it could not be written.
 bool WriteRecordFile(const char* folder, const char* path, const UninstallRecord& record);

@@ -10,6 +10,7 @@
 #include "app/version_resource.h"
 #include "platform/app_process.h"
 #include "platform/app_system.h"
+#include "platform/file_writing.h"
 #include "platform/registry_write.h"
 #include "platform/scoped_registry_key.h"
 
@@ -25,6 +26,21 @@ bool MakeFolder(const char* path, UninstallRecord* record) {
   const plat::DWORD error = plat::GetLastError();
   if (error == static_cast<plat::DWORD>(plat::ERROR_ALREADY_EXISTS)) return true;
   Log("cannot create %s [error %lu]", path, static_cast<unsigned long>(error));
+  return false;
+}
+
+// Renames a damaged record to the first free "uninstall-damaged-N.dat": it is
+// never overwritten, and the uninstall reads what it can of it.
+bool KeepDamagedRecordAside(const UninstallPlaces& places, char (&aside)[discovery::kPathBufferSize]) {
+  for (int number = 1; number <= kMaxDamagedRecords; ++number) {
+    if (!DamagedRecordPath(places, number, aside)) return false;
+    if (plat::MoveFileExA(places.record, aside, 0)) return true;
+    const plat::DWORD error = plat::GetLastError();
+    if (error != static_cast<plat::DWORD>(plat::ERROR_ALREADY_EXISTS) &&
+        error != static_cast<plat::DWORD>(plat::ERROR_FILE_EXISTS)) {
+      return false;
+    }
+  }
   return false;
 }
 
@@ -118,7 +134,16 @@ void RegisterInstallation(plat::HMODULE program, const install::InstallOutcome& 
   const char* reason = "";
   UninstallRecord record;
   if (ReadRecordFile(places.record, &record, &reason) == RecordState::Damaged) {
-    Log("the earlier record is replaced: %s", reason);
+    char aside[discovery::kPathBufferSize];
+    if (!KeepDamagedRecordAside(places, aside)) {
+      Log("uninstall not registered: the earlier record is damaged (%s) and could not be kept aside; it is left "
+          "as it was",
+          reason);
+      return;
+    }
+    Log("the earlier record is damaged (%s): kept aside as %s, and the uninstall still removes what it can read "
+        "of it; a new record is started",
+        reason, aside);
     record.entries.clear();
   }
   if (!MakeFolder(places.makerFolder, &record) || !MakeFolder(places.programFolder, &record)) return;
@@ -138,9 +163,16 @@ void RegisterInstallation(plat::HMODULE program, const install::InstallOutcome& 
   for (const std::string& name : outcome.filesWritten) {
     record.Add(RecordEntry{RecordKind::File, std::string(installFolder) + name, "", 0, ""});
   }
+  // The current user's values are recorded under the account's own key in
+  // HKEY_USERS: the uninstall, perhaps run by another administrator, removes
+  // them from this account, never from its own.
+  char account[192];
+  const bool accountKnown = plat::GetProcessAccountSid(account, sizeof account) != 0;
   for (const install::PresetValueWrite& write : outcome.presetWrites) {
     RecordEntry entry;
-    if (write.status == plat::ERROR_SUCCESS && ValueEntry(write, &entry)) record.Add(entry);
+    if (write.status != plat::ERROR_SUCCESS || !ValueEntry(write, &entry)) continue;
+    if (accountKnown && entry.root == "HKEY_CURRENT_USER") entry.root = AccountRoot(account);
+    record.Add(entry);
   }
   if (!WriteRecordFile(places.programFolder, places.record, record)) {
     Log("uninstall not registered: cannot write the record %s", places.record);

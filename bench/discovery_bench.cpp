@@ -1,4 +1,5 @@
-// The whole discovery on a machine like a user's (the demo fixture) and on a
+// The whole discovery on a machine like a user's (the demo fixture, and a
+// workstation of 2026 whose editors the later searches find) and on a
 // registry with a large editor branch: the walk opens every key by its full
 // path for each step, so its cost grows with the number of keys and values.
 #include <benchmark/benchmark.h>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "discovery/app_lookups.h"
@@ -34,11 +36,24 @@ void LoadFixture(const std::string& name) {
       plat::testing::CreateFolder(line.c_str());
     }
   }
+  // Lines WINDOWS-PATH=FILE: the fixture's file in place (drive C: only).
+  std::ifstream files(dir + "/files.txt", std::ios::binary);
+  for (std::string line; std::getline(files, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t equals = line.rfind('=');
+    if (equals == std::string::npos || line.size() < 2 || line[1] != ':' || (line[0] != 'C' && line[0] != 'c')) continue;
+    std::ifstream source(dir + "/" + line.substr(equals + 1), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    const std::string target = line.substr(0, equals);
+    const std::size_t slash = target.rfind('\\');
+    plat::testing::CreateFolder(target.substr(0, slash).c_str());
+    if (!plat::testing::WriteWholeFile(target.c_str(), bytes.data(), bytes.size())) std::abort();
+  }
 }
 
-void BM_DiscoverDemoMachine(benchmark::State& state) {
+void BM_DiscoverMachine(benchmark::State& state, const char* fixture) {
   const std::string drive = FreshDriveC();
-  LoadFixture("demo");
+  LoadFixture(fixture);
   for (auto _ : state) {
     discovery::InitCandidateList();
     discovery::DiscoverPluginFolders();
@@ -46,7 +61,8 @@ void BM_DiscoverDemoMachine(benchmark::State& state) {
   }
   std::filesystem::remove_all(drive);
 }
-BENCHMARK(BM_DiscoverDemoMachine);
+BENCHMARK_CAPTURE(BM_DiscoverMachine, demo, "demo");
+BENCHMARK_CAPTURE(BM_DiscoverMachine, workstation_2026, "workstation-2026");
 
 // An editor branch of `keys` keys with eight string values each, none of
 // them a folder: the walk reads everything and adds nothing.

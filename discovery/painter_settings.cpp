@@ -38,7 +38,7 @@ enum class RecordEnd { Taken, GoOn, EndOfFile };
 
 // Reads a record's path text after its backslash. `byte` receives the last
 // byte read, which then joins the history.
-RecordEnd ReadRecord(plat::ReadFile* file, const History& history, int* byte) {
+RecordEnd ReadRecord(plat::ReadFile* file, const History& history, const Finding& finding, int* byte) {
   char text[kPathBufferSize];
   text[0] = static_cast<char>(history.back[2]);
   text[1] = ':';
@@ -56,7 +56,7 @@ RecordEnd ReadRecord(plat::ReadFile* file, const History& history, int* byte) {
       // converted whole names no folder; the record still counts as taken.
       char converted[kPathBufferSize];
       if (plat::ConvertCodePage(plat::SystemCodePage(), text, plat::ProgramCodePage(), converted, sizeof converted)) {
-        AddCandidate(converted, sizeof converted);
+        AddCandidate(converted, sizeof converted, finding);
       }
       return RecordEnd::Taken;
     }
@@ -67,14 +67,14 @@ RecordEnd ReadRecord(plat::ReadFile* file, const History& history, int* byte) {
 
 }  // namespace
 
-void ScanPainterSettings(const char* filePath) {
+void ScanPainterSettings(const char* filePath, const Finding& finding) {
   plat::ReadFile* file = plat::OpenFileForReading(filePath);
   if (!file) return;
   History history;
   for (int byte = plat::ReadByte(file); byte >= 0; byte = plat::ReadByte(file)) {
     if (history.IsRecordStart(byte)) {
       // The history is not moved on by the path text: only its last byte joins it.
-      const RecordEnd end = ReadRecord(file, history, &byte);
+      const RecordEnd end = ReadRecord(file, history, finding, &byte);
       if (end != RecordEnd::GoOn) break;
     }
     history.Add(byte);

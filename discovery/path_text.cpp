@@ -145,6 +145,21 @@ void LowerCaseAscii(char* text) {
   }
 }
 
+bool IsPlainFolderText(const char* text) {
+  bool onlyDots = false;  // the component so far is one or more dots
+  bool componentStart = true;
+  for (const char* p = text;; p = plat::CharNextA(p)) {
+    const unsigned char ch = static_cast<unsigned char>(*p);
+    const bool separator = ch == '\\' || ch == '/' || ch == '\0';
+    if (separator && onlyDots) return false;
+    if (ch == '\0') return true;
+    if (ch < 0x20 || ch == 0x7F) return false;
+    const bool single = plat::CharNextA(p) - p == 1;
+    onlyDots = separator ? false : single && ch == '.' && (componentStart || onlyDots);
+    componentStart = separator;
+  }
+}
+
 bool SameTextIgnoringAsciiCase(const char* a, const char* b) {
   while (*a != '\0' && *b != '\0') {
     const char* nextA = plat::CharNextA(a);

@@ -68,6 +68,13 @@ void CopyLowerCaseAscii(const char* text, char* out, std::size_t capacity);
 // (the second byte of a character is compared as it is).
 bool SameTextIgnoringAsciiCase(const char* a, const char* b);
 
+// Whether a folder text names its folder plainly: no control character
+// (below 0x20, or DEL) and no component made of dots alone (".", ".."),
+// backslash and slash both separating components. Such a text is never
+// offered nor recorded: a dot-dot climbs out of the folder it seems to name,
+// and a tab or line break can't stand in a one-line record.
+bool IsPlainFolderText(const char* text);
+
 // Copies `text` into `destination` when it fits `capacity` bytes with its
 // NUL; false (destination untouched) otherwise.
 bool CopyText(char* destination, std::size_t capacity, const char* text);

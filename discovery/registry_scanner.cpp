@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "discovery/candidate_list.h"
+#include "discovery/found_by.h"
+#include "discovery/location_machines.h"
 #include "discovery/path_text.h"
 #include "discovery/registry_reads.h"
 #include "platform/registry_view.h"
@@ -28,16 +30,27 @@ void RegistryScanner::Scan(const SearchSpec& search) {
   search_ = &search;
   char start[kPathBufferSize];
   if (BuildStartKeyPath(start, sizeof start, "", search)) {
-    WalkPass(plat::HKEY_CURRENT_USER, 0, start);
+    {
+      const CurrentUserSource userKeys;
+      WalkPass(plat::HKEY_CURRENT_USER, plat::RegistryView::Default, "HKCU", start);
+    }
     for (const plat::RegistryView view : plat::ProgramRegistryViews()) {
-      WalkPass(plat::HKEY_LOCAL_MACHINE, plat::ViewAccess(view), start);
+      WalkPass(plat::HKEY_LOCAL_MACHINE, view, "HKLM", start);
     }
   }
-  if (BuildStartKeyPath(start, sizeof start, ".default\\", search)) WalkPass(plat::HKEY_USERS, 0, start);
+  if (BuildStartKeyPath(start, sizeof start, ".default\\", search)) {
+    WalkPass(plat::HKEY_USERS, plat::RegistryView::Default, "HKU", start);
+  }
   search_ = nullptr;
 }
 
-void RegistryScanner::WalkPass(plat::HKEY root, plat::DWORD viewAccess, const char* startKeyPath) {
+void RegistryScanner::WalkPass(plat::HKEY root, plat::RegistryView view, const char* rootName,
+                               const char* startKeyPath) {
+  const plat::DWORD viewAccess = plat::ViewAccess(view);
+  finding_ = Finding{};
+  GuessMachinesFromView(view, &finding_);
+  DescribeKey(foundBy_, "registry walk of", rootName, startKeyPath, view);
+  finding_.foundBy = foundBy_;
   CopyText(keyPath_, sizeof keyPath_, startKeyPath);
   std::int32_t resume = 0;
   for (;;) {
@@ -82,7 +95,7 @@ void RegistryScanner::ExamineValue() {
       if (!CopyText(valueData_ + length, sizeof valueData_ - length, search_->suffix)) return;
     }
   }
-  AddCandidate(valueData_, sizeof valueData_);
+  AddCandidate(valueData_, sizeof valueData_, finding_);
 }
 
 void Scan(const SearchSpec& search) {

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
+#include "discovery/candidate_list.h"
 #include "discovery/key_path_stack.h"
 #include "discovery/path_buffer.h"
+#include "platform/registry_view.h"
 #include "platform/types.h"
 
 namespace discovery {
@@ -31,10 +33,12 @@ class RegistryScanner {
   void Scan(const SearchSpec& search);
 
  private:
-  void WalkPass(plat::HKEY root, plat::DWORD viewAccess, const char* startKeyPath);
+  void WalkPass(plat::HKEY root, plat::RegistryView view, const char* rootName, const char* startKeyPath);
   void ExamineValue();
 
   const SearchSpec* search_ = nullptr;
+  Finding finding_;                        // of the pass under way
+  char foundBy_[kFoundByCapacity] = {};
   KeyPathStack stack_;
   char keyPath_[kPathBufferSize] = {};
   char valueName_[kPathBufferSize] = {};

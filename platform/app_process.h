@@ -16,11 +16,31 @@ BOOL ReleaseMutex(HANDLE mutex);
 // exists.
 BOOL CreateDirectoryA(const char* path, const void* security);
 
+// Access lists (security descriptor text) for CreateProtectedDirectoryA.
+// Both are protected: nothing is inherited from the parent, and files and
+// folders made inside inherit them.
+// Full control for the system and the Administrators group, nobody else.
+inline constexpr char kAdministratorsOnlyAccess[] = "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)";
+// The same, plus reading and running for users and for packaged programs
+// (an editor reads its plug-ins as the user, or from an app container).
+inline constexpr char kReadableByUsersAccess[] =
+    "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)(A;OICI;0x1200a9;;;AC)";
+// Creates one folder level with that access list; fails like
+// CreateDirectoryA, also when the folder exists (it is never taken over).
+BOOL CreateProtectedDirectoryA(const char* path, const char* accessList);
+
 // Sets the folders that later DLL loads search. False, changing nothing,
 // where the system lacks the call (it came with later Windows versions).
 BOOL SetDefaultDllDirectories(DWORD directoryFlags);
 // An empty text takes the current folder out of the DLL search path.
 BOOL SetDllDirectoryA(const char* path);
+
+// Turns on the process mitigation that refuses to follow a junction a
+// non-administrator made (the redirection guard, enforced): a link a
+// standard user plants can't steer this process's file calls at all. False,
+// changing nothing, where the system lacks it (Windows before 10's 2022
+// updates and 11 22H2).
+BOOL EnableRedirectionGuard();
 
 // The process error mode (flags SEM_...); both return the mode before.
 // With SEM_FAILCRITICALERRORS a file call on a drive without a disk fails

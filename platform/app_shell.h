@@ -44,11 +44,6 @@ PIDLIST_ABSOLUTE SHBrowseForFolderA(BROWSEINFOA* browseInfo);
 BOOL SHGetPathFromIDListA(PIDLIST_ABSOLUTE item, char* path);
 void ILFree(PIDLIST_ABSOLUTE item);
 
-// Opens file with the verb's handler; the result is greater than 32 on
-// success. The handler runs with this program's rights.
-HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
-                        const char* directory, int showCommand);
-
 // Opens file with the verb's handler in the desktop's own shell process,
 // through the shell windows' automation (the desktop folder view's
 // ShellExecute): the handler runs with the rights of the desktop's user, not
@@ -75,14 +70,13 @@ class FolderPicker {
 // The shell's own picker: the three calls above.
 FolderPicker& ShellFolderPicker();
 
-// Opening a document (a web page) with the shell, by either route above:
-// ShellExecuteInDesktopProcess and ShellExecuteA in the program
-// (ShellDocumentOpener), answered by a script in tests.
+// Opening a document (a web page) with the shell: in the desktop's own
+// shell process only (ShellDocumentOpener), answered by a script in tests.
+// There is no route through the program itself: the handler would run
+// elevated.
 class DocumentOpener {
  public:
   virtual BOOL OpenInDesktopProcess(const char* verb, const char* file, int showCommand) = 0;
-  virtual HINSTANCE Open(HWND owner, const char* verb, const char* file, const char* parameters,
-                         const char* directory, int showCommand) = 0;
 
  protected:
   ~DocumentOpener() = default;
@@ -92,6 +86,9 @@ DocumentOpener& ShellDocumentOpener();
 
 #ifndef CSIDL_PROGRAM_FILES
 inline constexpr int CSIDL_PROGRAM_FILES = 0x0026;
+#endif
+#ifndef CSIDL_WINDOWS
+inline constexpr int CSIDL_WINDOWS = 0x0024;
 #endif
 // The folder of a CSIDL (MAX_PATH characters at most, NUL included); 0 on
 // success. SHELL32 is loaded from the system folder on first use.

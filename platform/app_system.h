@@ -48,6 +48,10 @@ DWORD GetTempPathA(DWORD size, char* path);
 // The size of a file, false when it can't be asked.
 BOOL GetFileSizeOfPath(const char* path, std::uint64_t* size);
 
+// The security identifier of the account this process runs as, in its text
+// form ("S-1-5-21-..."); false when it can't be had or doesn't fit.
+BOOL GetProcessAccountSid(char* text, DWORD size);
+
 // Starts a program with a command line (modifiable, as Windows wants it),
 // without waiting; the process and thread handles are closed at once.
 BOOL CreateProcessA(const char* applicationName, char* commandLine);

@@ -43,15 +43,12 @@ class ScriptedFolderPicker final : public FolderPicker {
   int freed_ = 0;
 };
 
-// OpenInDesktopProcess answers `desktopAnswers`; Open succeeds. Neither
-// reaches the shell.
+// OpenInDesktopProcess answers `desktopAnswers`, without reaching the shell.
 class ScriptedDocumentOpener final : public DocumentOpener {
  public:
   explicit ScriptedDocumentOpener(bool desktopAnswers) : desktopAnswers_(desktopAnswers) {}
 
   BOOL OpenInDesktopProcess(const char* verb, const char* file, int showCommand) override;
-  HINSTANCE Open(HWND owner, const char* verb, const char* file, const char* parameters, const char* directory,
-                 int showCommand) override;
 
  private:
   bool desktopAnswers_;

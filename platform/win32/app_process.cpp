@@ -1,6 +1,7 @@
 #include "platform/app_process.h"
 
 #include <windows.h>
+#include <sddl.h>
 
 #include "platform/trace_record.h"
 
@@ -22,6 +23,21 @@ BOOL CreateDirectoryA(const char* path, const void* security) {
   return ::CreateDirectoryA(path, static_cast<LPSECURITY_ATTRIBUTES>(const_cast<void*>(security)));
 }
 
+BOOL CreateProtectedDirectoryA(const char* path, const char* accessList) {
+  PLAT_TRACE("CreateProtectedDirectoryA", .Text(path).Text(accessList));
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!::ConvertStringSecurityDescriptorToSecurityDescriptorA(accessList, SDDL_REVISION_1,
+                                                              &descriptor, nullptr)) {
+    return FALSE;
+  }
+  SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
+  const BOOL created = ::CreateDirectoryA(path, &attributes);
+  const DWORD error = ::GetLastError();
+  ::LocalFree(descriptor);
+  ::SetLastError(error);
+  return created;
+}
+
 BOOL SetDefaultDllDirectories(DWORD directoryFlags) {
   PLAT_TRACE("SetDefaultDllDirectories", .Hex(directoryFlags));
   // Looked up in KERNEL32, which every process has loaded: asking loads
@@ -31,6 +47,19 @@ BOOL SetDefaultDllDirectories(DWORD directoryFlags) {
   if (!kernel) return FALSE;
   auto setter = reinterpret_cast<Setter>(reinterpret_cast<void*>(::GetProcAddress(kernel, "SetDefaultDllDirectories")));
   return setter ? setter(directoryFlags) : FALSE;
+}
+
+BOOL EnableRedirectionGuard() {
+  PLAT_TRACE("SetProcessMitigationPolicy", .Text("ProcessRedirectionTrustPolicy").Hex(1));
+  using Setter = BOOL(WINAPI*)(int, void*, SIZE_T);
+  ::HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
+  if (!kernel) return FALSE;
+  auto setter =
+      reinterpret_cast<Setter>(reinterpret_cast<void*>(::GetProcAddress(kernel, "SetProcessMitigationPolicy")));
+  // ProcessRedirectionTrustPolicy (16); flag bit 0: EnforceRedirectionTrust.
+  constexpr int kRedirectionTrustPolicy = 16;
+  DWORD flags = 0x1;
+  return setter ? setter(kRedirectionTrustPolicy, &flags, sizeof flags) : FALSE;
 }
 
 BOOL SetDllDirectoryA(const char* path) {

@@ -35,10 +35,6 @@ class ShellOpener final : public DocumentOpener {
   BOOL OpenInDesktopProcess(const char* verb, const char* file, int showCommand) override {
     return ShellExecuteInDesktopProcess(verb, file, showCommand);
   }
-  HINSTANCE Open(HWND owner, const char* verb, const char* file, const char* parameters, const char* directory,
-                 int showCommand) override {
-    return ShellExecuteA(owner, verb, file, parameters, directory, showCommand);
-  }
 };
 
 }  // namespace
@@ -76,17 +72,6 @@ void ILFree(PIDLIST_ABSOLUTE item) {
   if (!item) return;
   using Free = void(WINAPI*)(ItemIdList*);
   if (auto free = SystemFunction<Free>("shell32.dll", "ILFree")) free(item);
-}
-
-HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
-                        const char* directory, int showCommand) {
-  PLAT_TRACE("ShellExecuteA", .Hex(TraceHandle(owner)).Text(verb).Text(file).Text(parameters).Text(directory)
-                                  .Number(showCommand));
-  EnterComApartment();
-  using Execute = ::HINSTANCE(WINAPI*)(::HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
-  auto execute = SystemFunction<Execute>("shell32.dll", "ShellExecuteA");
-  if (!execute) return nullptr;
-  return reinterpret_cast<HINSTANCE>(execute(ToWin(owner), verb, file, parameters, directory, showCommand));
 }
 
 }  // namespace plat

@@ -1,6 +1,9 @@
 #include "platform/app_system.h"
 
 #include <windows.h>
+#include <sddl.h>
+
+#include <cstring>
 
 #include "platform/trace_record.h"
 #include "platform/win32/handles.h"
@@ -50,6 +53,28 @@ BOOL GetFileSizeOfPath(const char* path, std::uint64_t* size) {
   if (!::GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return FALSE;
   *size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
   return TRUE;
+}
+
+BOOL GetProcessAccountSid(char* text, DWORD size) {
+  PLAT_TRACE("GetTokenInformation", .Text("TokenUser"));
+  ::HANDLE token = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return FALSE;
+  // A SID takes at most 68 bytes: room enough for the answer.
+  alignas(8) unsigned char buffer[256];
+  ::DWORD needed = 0;
+  BOOL done = FALSE;
+  char* sid = nullptr;
+  if (::GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &needed) &&
+      ::ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, &sid)) {
+    const std::size_t length = std::strlen(sid);
+    if (length < size) {
+      std::memcpy(text, sid, length + 1);
+      done = TRUE;
+    }
+    ::LocalFree(sid);
+  }
+  ::CloseHandle(token);
+  return done;
 }
 
 BOOL CreateProcessA(const char* applicationName, char* commandLine) {

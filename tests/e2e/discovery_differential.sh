@@ -4,7 +4,10 @@
 # program is a 32-bit one on 64-bit Windows, and a fixture whose list differs
 # for it (its own registry view comes first) holds that list in
 # expected-32.txt. The lists are UTF-8 text, as the installer prints them; a
-# program of the system's code page must print them in that code page.
+# program of the system's code page must print them in that code page. A
+# fixture with expected-sources.txt (expected-sources-32.txt) is run with
+# --why, and the whole output must match it as well: each entry followed by
+# the search that found it and its editor's machines.
 #   discovery_differential.sh native PLUGIN_FOLDERS FIXTURE_DIR [BITS]
 #       the native build on the portable backend (--reg, --drive; BITS 32
 #       adds --program32)
@@ -25,6 +28,10 @@ fixture=$(cd "$fixture" && pwd)
 bits=${4:-64}
 expected=$fixture/expected.txt
 [[ $bits == 32 && -f $fixture/expected-32.txt ]] && expected=$fixture/expected-32.txt
+sources=$fixture/expected-sources.txt
+[[ $bits == 32 && -f $fixture/expected-32.txt ]] && sources=$fixture/expected-sources-32.txt
+why_option=()
+[[ -f $sources ]] && why_option=(--why)
 # A folder whose name the system's code page lacks can't be named by a
 # program of that code page: such a fixture keeps that program's list apart.
 [[ ${1:-} == wine-system && -f $fixture/expected-system.txt ]] && expected=$fixture/expected-system.txt
@@ -65,7 +72,7 @@ fi
 status=0
 case $mode in
   native)
-    args=(--reg "$fixture/machine.reg")
+    args=("${why_option[@]}" --reg "$fixture/machine.reg")
     [[ $bits == 32 ]] && args=(--program32 "${args[@]}")
     # The set-up's status is read before its output is used.
     "$here/discovery_machine_setup.sh" "$fixture" --host "$work/drives" >"$work/drives.txt" || {
@@ -83,7 +90,7 @@ case $mode in
     # the fixtures' folders are made.
     export LC_ALL=$(fixture_locale "$fixture")
     WINE_RUN_SETUP="$(printf '%q %q' "$here/discovery_machine_setup.sh" "$fixture")" \
-      "$repo/tools/wine/run.sh" "$program" >"$work/out.txt" || status=$?
+      "$repo/tools/wine/run.sh" "$program" "${why_option[@]}" >"$work/out.txt" || status=$?
     ;;
   *)
     echo "unknown mode $mode" >&2
@@ -102,14 +109,27 @@ if [[ $mode != native ]] && grep -q $'[^\r]$' "$work/out.txt"; then
   exit 1
 fi
 
-tr -d '\r' <"$work/out.txt" >"$work/actual.txt"
+tr -d '\r' <"$work/out.txt" >"$work/printed.txt"
 # The native program's code page is Windows-1252, the system program's the
 # fixture's own.
-if [[ $mode == wine ]]; then
-  tr -d '\r' <"$expected" >"$work/expected.txt"
-else
-  tr -d '\r' <"$expected" | iconv -f UTF-8 -t "$(fixture_encoding "$fixture")" >"$work/expected.txt"
+in_program_code_page() {
+  if [[ $mode == wine ]]; then
+    tr -d '\r' <"$1"
+  else
+    tr -d '\r' <"$1" | iconv -f UTF-8 -t "$(fixture_encoding "$fixture")"
+  fi
+}
+if [[ -f $sources ]]; then
+  in_program_code_page "$sources" >"$work/sources.txt"
+  if ! cmp -s "$work/sources.txt" "$work/printed.txt"; then
+    echo "$(basename "$fixture"): --why differs from $(basename "$sources") (- expected, + printed):" >&2
+    diff -u "$work/sources.txt" "$work/printed.txt" >&2 || true
+    exit 1
+  fi
 fi
+# The list itself: the entries without --why's indented lines.
+sed '/^[[:space:]]/d' "$work/printed.txt" >"$work/actual.txt"
+in_program_code_page "$expected" >"$work/expected.txt"
 if ! cmp -s "$work/expected.txt" "$work/actual.txt"; then
   echo "$(basename "$fixture"): the folder list differs from $(basename "$expected") (- expected, + printed):" >&2
   diff -u "$work/expected.txt" "$work/actual.txt" >&2 || true

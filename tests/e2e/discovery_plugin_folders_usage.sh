@@ -44,6 +44,7 @@ expect() {
 
 if [[ $mode == wine ]]; then
   expect 0 0 "no arguments, nothing found" --
+  expect 0 0 "--why, nothing found" -- --why
   expect 2 1 "an argument" -- --reg machine.reg
 else
   mkdir -p "$work/c"
@@ -51,6 +52,7 @@ else
   printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quillmar\r\n' >"$work/bad.reg"
   expect 0 0 "no options, nothing found" --
   expect 0 0 "a machine without plug-in folders" -- --reg "$work/good.reg" --drive "C=$work/c"
+  expect 0 0 "--why on a machine without plug-in folders" -- --why --reg "$work/good.reg" --drive "C=$work/c"
   expect 2 1 "unknown option" -- --verbose
   expect 2 1 "--reg without a file" -- --reg
   expect 2 1 "--reg of a missing file" -- --reg "$work/missing.reg"

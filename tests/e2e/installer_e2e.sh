@@ -31,6 +31,7 @@
 #                    planted DLLs beside the installer are never loaded while
 #                    the picker is shown and the web link opens the maker's
 #                    page (both seen to happen); the control program does load them
+#                    (and may fail for the planted shlwapi: its window isn't needed)
 #   manifest         the embedded manifest asks for administrator rights and
 #                    for UTF-8 as the program's code page
 #   drag_out         real presses on begin and the check box dragged out of
@@ -337,11 +338,19 @@ dll_planting)
   }
   e2e_place "$control" "$driver"
   plant
-  start_and_find || exit 1
-  drive find "$E2E_TITLE" command 2
-  wait_installer
+  # The decoys record their loading as the program starts. The planted
+  # shlwapi has none of the real one's functions, so the control program
+  # fails as soon as the shell needs them (discovery asks it for the user's
+  # folders while the window is set up): only the markers are waited for.
+  e2e_start_installer
+  for _ in $(seq 150); do
+    [[ -e $E2E_SETUP/uxtheme.loaded && -e $E2E_SETUP/shlwapi.loaded ]] && break
+    sleep 0.1
+  done
   check "control program (no protection, SHELL32 imported) loads uxtheme.dll" test -e "$E2E_SETUP/uxtheme.loaded"
   check "control program loads shlwapi.dll" test -e "$E2E_SETUP/shlwapi.loaded"
+  wineserver -k 2>/dev/null
+  wait "$E2E_INSTALLER_PID" 2>/dev/null
 
   # The web page is opened through the http handler, which here writes
   # the address it was given to a marker file instead of starting a browser.

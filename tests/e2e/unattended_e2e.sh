@@ -10,7 +10,9 @@
 #                     QuietUninstallString: the payload files and values gone,
 #                     another maker's plug-in and an unrelated value kept,
 #                     entry, record and the installer's copy gone (the
-#                     temporary copy removed at the next start of the prefix)
+#                     temporary copy, run from a new folder in the Windows
+#                     folder's Temp, not a planted one, removed with its
+#                     folder at the next start of the prefix)
 #   skip              /SKIP=STONECARVE into a new /DIR folder: Stonecarve left
 #                     out and logged; the uninstall removes the created folder
 #   bad_command_line  a table of bad lines: status 2 and nothing written; a
@@ -22,6 +24,23 @@
 #   another_instance  /S while the window runs: status 4, nothing written
 #   two_folders       two installations, one entry and one record; the
 #                     UninstallString's box lists both folders, Yes removes both
+#   user_named_folder a folder only the current user's keys name: with
+#                     dot-dot (System32 through "igrafx\..") never offered;
+#                     a plain one not taken by /S without /DIR (status 3,
+#                     nothing written, the log says why); /DIR still can
+#   record_kept_aside an installation finding the record damaged keeps it
+#                     aside and says so; the uninstall removes both
+#                     installations' files and the record kept aside
+#   log_links         /LOG naming a planted link to a file, an existing file,
+#                     or a file behind a folder link: the file linked to is
+#                     neither truncated nor written, the existing file is
+#                     added to, and no log is made through the folder link
+#   link_attacks      links standing in for junctions a standard user plants
+#                     in a folder they can write: a maker folder that is a
+#                     link refuses the installation; a folder swapped for a
+#                     link after the installation makes the uninstall remove
+#                     nothing through it: the files linked to are untouched,
+#                     the log says why, and the record keeps the entries
 #   damaged_record    a changed, a missing and an unreadable record: status 1,
 #                     a box says why, nothing removed; the intact record then
 #                     uninstalls
@@ -329,7 +348,13 @@ NoModify|0x1
 NoRepair|0x1
 EOF2
   check "the installer's copy is the installer" cmp -s "$installer" "$SETUP_HOST/setup.exe"
+  check "the current user's values are recorded under the installing account's key" \
+    grep -qaF "HKEY_USERS\\S-1-5-" "$SETUP_HOST/uninstall.dat"
 
+  # A folder under the name the temporary copy's folder would take first,
+  # planted beforehand: the uninstall must make a new one, not use it.
+  planted="$WINEPREFIX/drive_c/windows/temp/Quillmar uninstall 00"
+  mkdir -p "$planted" && printf 'planted' >"$planted/setup.exe"
   uninstall_with "$(value_of "$ENTRY_KEY" QuietUninstallString)"
   check "quiet uninstall: exit status 0" test $? = 0
   check "the payload files are gone" test ! -e "$target/Quillmar++.8bf" -a ! -e "$target/Stonecarve.8bf"
@@ -345,14 +370,17 @@ EOF2
   for _ in $(seq 300); do [[ -e $SETUP_HOST ]] || break; sleep 0.1; done
   check "the installer's copy, its record and folder are gone" test ! -e "$SETUP_HOST"
   check "the maker's folder keeps its other product" test -d "$WINEPREFIX/drive_c/Program Files/Quillmar/Stonecarve"
-  temporary=$(ls "$WINEPREFIX"/drive_c/users/*/Temp/~qpun*.exe 2>/dev/null | head -n 1)
-  check "a temporary copy did the removal" test -n "$temporary"
+  temporary=$(ls "$WINEPREFIX"/drive_c/windows/temp/Quillmar\ uninstall\ */setup.exe 2>/dev/null | grep -vF "$planted/" | head -n 1)
+  check "a temporary copy did the removal, from a folder of its own in the Windows folder" test -n "$temporary"
+  check "the planted folder is left as it was" test "$(cat "$planted/setup.exe")" = "planted"
+  check "nothing in the user's temporary folder" test -z "$(ls "$WINEPREFIX"/drive_c/users/*/Temp/ | grep -i qpun)"
   pending=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' /v PendingFileRenameOperations 2>/dev/null | tr -d '\r')
-  check "the temporary copy is to be removed at the next restart" grep -qi '~qpun' <<<"$pending"
+  check "the temporary copy is to be removed at the next restart" grep -qi 'Quillmar uninstall.*setup.exe' <<<"$pending"
   # A restart of the prefix carries out the pending removal.
   wineserver -k
   wine reg query 'HKCU\Software' >/dev/null 2>&1
   check "after a restart the temporary copy is gone" test ! -e "$temporary"
+  check "and its folder" test ! -e "$(dirname "$temporary")"
   ;;
 
 skip)
@@ -471,6 +499,105 @@ two_folders)
   check "the entry is gone" test -z "$(query "$ENTRY_KEY")"
   ;;
 
+user_named_folder)
+  e2e_machine "$machines/empty" || exit 1
+  e2e_place "$installer" "$driver"
+  system="$WINEPREFIX/drive_c/windows/system32"
+  mkdir -p "$system/igrafx" "$WINEPREFIX/drive_c/UserPlugins"
+  wine reg add 'HKCU\Software\Quillmar' /v Plugins /d 'C:\windows\system32\igrafx\..' /f >/dev/null 2>&1
+  installer_run /S '/LOG=C:\Setup\dotdot.log'
+  check "dot-dot: status 3" test $? = 3
+  for folder in system32 syswow64 system32/igrafx; do
+    check "dot-dot: nothing written in $folder" \
+      test ! -e "$WINEPREFIX/drive_c/windows/$folder/Quillmar++.8bf" -a ! -e "$WINEPREFIX/drive_c/windows/$folder/Stonecarve.8bf"
+  done
+  check "dot-dot: the folder is not offered" grep -q 'no plug-in folder found' "$E2E_SETUP/dotdot.log"
+  check "dot-dot: no record" test ! -e "$SETUP_HOST"
+
+  wine reg add 'HKCU\Software\Quillmar' /v Plugins /d 'C:\UserPlugins' /f >/dev/null 2>&1
+  installer_run /S '/LOG=C:\Setup\user.log'
+  check "named by the user only: status 3" test $? = 3
+  check "named by the user only: the log says why" \
+    grep -qF 'not taken without /DIR: C:\Userplugins\Quillmar\ (named only by the current user' "$E2E_SETUP/user.log"
+  check "named by the user only: nothing written" test -z "$(ls -A "$WINEPREFIX/drive_c/UserPlugins")"
+  installer_run /S '/DIR=C:\UserPlugins\Quillmar'
+  check "named by /DIR: status 0" test $? = 0
+  check "named by /DIR: installed" payload_present "$WINEPREFIX/drive_c/UserPlugins/Quillmar"
+  ;;
+
+record_kept_aside)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  installer_run /S
+  check "first installation: status 0" test $? = 0
+  record=$SETUP_HOST/uninstall.dat
+  # Damaged: its check line gone.
+  head -n -1 "$record" >"$E2E_WORK/cut" && cp "$E2E_WORK/cut" "$record"
+  installer_run /S "/DIR=$SECOND" "/LOG=$LOG"
+  check "second installation: status 0" test $? = 0
+  check "the damaged record is kept aside, unchanged" cmp -s "$E2E_WORK/cut" "$SETUP_HOST/uninstall-damaged-1.dat"
+  check "the log says so" grep -qF "kept aside as $SETUP\\uninstall-damaged-1.dat" "$E2E_SETUP/install.log"
+  installer_run /UNINSTALL /S
+  check "uninstall: status 0" test $? = 0
+  first=$(host "$FIRST")
+  second=$(host "$SECOND")
+  check "the first installation's files, read from the damaged record, are removed" \
+    test ! -e "$first/Quillmar++.8bf" -a ! -e "$first/Stonecarve.8bf"
+  check "the second installation's files are removed" test ! -e "$second/Quillmar++.8bf" -a ! -e "$second/Stonecarve.8bf"
+  check "the values are gone" test -z "$(query 'HKCU\Software\Quillmar\Penumbrix' | grep Portrait)"
+  for _ in $(seq 300); do [[ -e $SETUP_HOST ]] || break; sleep 0.1; done
+  check "the record kept aside is gone with the installer's folder" test ! -e "$SETUP_HOST"
+  ;;
+
+log_links)
+  e2e_machine "$machines/empty" || exit 1
+  e2e_place "$installer" "$driver"
+  victim="$WINEPREFIX/drive_c/victim"
+  mkdir -p "$victim" && printf 'victim\n' >"$victim/keep.ini"
+  ln -s "$victim/keep.ini" "$E2E_SETUP/file-link.log"
+  printf 'an earlier log\n' >"$E2E_SETUP/earlier.log"
+  ln -s "$victim" "$E2E_SETUP/logs"
+  for log in 'file-link.log' 'earlier.log' 'logs\new.log'; do
+    installer_run /S "/LOG=C:\\Setup\\$log"
+    check "/LOG=$log: the run goes on (no folder: status 3)" test $? = 3
+  done
+  check "the file a link named is untouched" test "$(cat "$victim/keep.ini")" = victim
+  check "the earlier log is kept and added to" test "$(head -n 1 "$E2E_SETUP/earlier.log")" = "an earlier log"
+  check "the earlier log: this run's lines after it" grep -q 'result: no target folder' "$E2E_SETUP/earlier.log"
+  check "nothing made behind the folder link" test ! -e "$victim/new.log"
+  check "the victim folder holds only its file" test "$(ls -A "$victim")" = keep.ini
+  installer_run /S '/LOG=C:\Setup\fresh.log'
+  check "a new file is still a log" grep -q 'result: no target folder' "$E2E_SETUP/fresh.log"
+  ;;
+
+link_attacks)
+  e2e_machine "$machines/empty" || exit 1
+  e2e_place "$installer" "$driver"
+  drive="$WINEPREFIX/drive_c"
+  mkdir -p "$drive/victim" "$drive/plug"
+  printf 'victim\n' >"$drive/victim/Stonecarve.8bf"
+  ln -s "$drive/victim" "$drive/plug/Quillmar"
+  installer_run /S '/DIR=C:\plug\Quillmar' '/LOG=C:\Setup\linked.log'
+  check "a linked maker folder: status 3" test $? = 3
+  check "a linked maker folder: the file linked to is untouched" test "$(cat "$drive/victim/Stonecarve.8bf")" = victim
+  check "a linked maker folder: nothing else written there" test "$(ls -A "$drive/victim")" = Stonecarve.8bf
+  check "a linked maker folder: the log says why" grep -q 'the folder is refused: it leads elsewhere' "$E2E_SETUP/linked.log"
+
+  rm "$drive/plug/Quillmar"
+  installer_run /S '/DIR=C:\plug\Quillmar'
+  check "a plain folder: status 0" test $? = 0
+  check "a plain folder: installed" payload_present "$drive/plug/Quillmar"
+  # After the installation the folder is swapped for a link to the victim.
+  mv "$drive/plug/Quillmar" "$drive/plug/moved"
+  ln -s "$drive/victim" "$drive/plug/Quillmar"
+  installer_run /UNINSTALL /S '/LOG=C:\Setup\uninstall.log'
+  check "a swapped folder: status 1" test $? = 1
+  check "a swapped folder: the file linked to is untouched" test "$(cat "$drive/victim/Stonecarve.8bf")" = victim
+  check "a swapped folder: the log says why" \
+    grep -qF 'file not removed: C:\plug\Quillmar\Stonecarve.8bf leads elsewhere' "$E2E_SETUP/uninstall.log"
+  check "a swapped folder: the record keeps the entry" grep -qF 'C:\plug\Quillmar\Stonecarve.8bf' "$SETUP_HOST/uninstall.dat"
+  ;;
+
 damaged_record)
   e2e_machine "$machines/demo" || exit 1
   e2e_place "$installer" "$driver"
@@ -515,7 +642,8 @@ beyond_code_page)
   e2e_place "$installer" "$driver"
   polish='C:\Users\Łukasz Żółw\Grafika\Plug-Ins\Quillmar\'
   greek='C:\Programy\Γραφικά\Plugins\Quillmar\'
-  installer_run /S "/LOG=$LOG"
+  # Named by the user's keys only: /S takes it when /DIR names it.
+  installer_run /S "/DIR=${polish%\\}" "/LOG=$LOG"
   check "into the first folder: status 0" test $? = 0
   check "payload byte for byte in $polish" payload_present "$(host "$polish")"
   check "the log is UTF-8" iconv -f UTF-8 -t UTF-8 "$E2E_SETUP/install.log" -o /dev/null
@@ -551,7 +679,8 @@ japanese_beyond)
   e2e_machine "$fixture" || exit 1
   e2e_place "$installer" "$driver"
   chinese='C:\软件\滤镜\Quillmar\'
-  installer_run /S "/LOG=$LOG"
+  # Named by the user's keys only: /S takes it when /DIR names it.
+  installer_run /S "/DIR=${chinese%\\}" "/LOG=$LOG"
   check "into the Chinese folder: status 0" test $? = 0
   check "payload byte for byte in $chinese" payload_present "$(host "$chinese")"
   tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"

@@ -4,15 +4,18 @@
 // goes into it, and without a folder whose full text the list would not
 // take.
 //
-// Windows: plugin-folders            (the real registry and disks)
-// Native:  plugin-folders [--program32] [--reg FILE]... [--drive LETTER=DIR]...
+// Windows: plugin-folders [--why]    (the real registry and disks)
+// Native:  plugin-folders [--why] [--program32] [--reg FILE]... [--drive LETTER=DIR]...
 //          (.reg files loaded in order; drive letters mapped to host folders;
 //          --program32: discovery as a 32-bit program on 64-bit Windows sees
 //          the registry, its own view being the 32-bit one)
+// --why: below each entry, indented, the search that found it and the
+// machines of its editor, with what they rest on.
 // Exit status 0; 2 with a one-line message on stderr for a bad option or a
 // malformed .reg file.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "discovery/app_lookups.h"
 #include "discovery/candidate_list.h"
@@ -37,9 +40,13 @@ int Fail(const std::string& message) {
 
 #ifdef _WIN32
 
-bool SetUpMachine(int argc, char** argv, std::string* error) {
-  if (argc > 1) {
-    *error = std::string("unexpected argument '") + argv[1] + "' (the Windows build takes none)";
+bool SetUpMachine(int argc, char** argv, bool* why, std::string* error) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--why") {
+      *why = true;
+      continue;
+    }
+    *error = std::string("unexpected argument '") + argv[i] + "' (the Windows build takes only --why)";
     return false;
   }
   return true;
@@ -68,16 +75,20 @@ bool MapDriveOption(const std::string& mapping, std::string* error) {
   return true;
 }
 
-bool SetUpMachine(int argc, char** argv, std::string* error) {
+bool SetUpMachine(int argc, char** argv, bool* why, std::string* error) {
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
+    if (option == "--why") {
+      *why = true;
+      continue;
+    }
     if (option == "--program32") {
       plat::portable::ModelProgram(plat::portable::ModelledProgram::Program32OnWindows64);
       continue;
     }
     if (option != "--reg" && option != "--drive") {
       *error = "unknown option '" + option +
-               "' (usage: plugin-folders [--program32] [--reg FILE]... [--drive LETTER=DIR]...)";
+               "' (usage: plugin-folders [--why] [--program32] [--reg FILE]... [--drive LETTER=DIR]...)";
       return false;
     }
     if (i + 1 == argc) {
@@ -100,18 +111,41 @@ bool SetUpMachine(int argc, char** argv, std::string* error) {
 
 #endif
 
+// "x86, x64" (in that order), or "unknown".
+std::string MachineNames(discovery::MachineSet machines) {
+  std::string names;
+  const std::pair<discovery::MachineSet, const char*> kNames[] = {
+      {discovery::kMachineX86, "x86"}, {discovery::kMachineX64, "x64"}, {discovery::kMachineArm64, "arm64"}};
+  for (const auto& [bit, name] : kNames) {
+    if (!(machines & bit)) continue;
+    if (!names.empty()) names += ", ";
+    names += name;
+  }
+  return names.empty() ? "unknown" : names;
+}
+
+void PrintWhy(const discovery::FolderCandidate& entry) {
+  std::printf("    found by: %s\n", entry.foundBy);
+  std::string machines = MachineNames(entry.machines);
+  if (entry.machinesReason) machines += std::string(" (") + entry.machinesReason + ")";
+  std::printf("    editor loads: %s\n", machines.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
-  if (!SetUpMachine(argc, argv, &error)) return Fail(error);
+  bool why = false;
+  if (!SetUpMachine(argc, argv, &why, &error)) return Fail(error);
 
   discovery::InitCandidateList();
   discovery::DiscoverPluginFolders();
   for (const auto& entry : discovery::CandidateList) {
     if (entry.path[0] == '\0') break;
     char text[discovery::kPathBufferSize];
-    if (discovery::FolderEntryText(entry, text)) std::printf("%s\n", text);
+    if (!discovery::FolderEntryText(entry, text)) continue;
+    std::printf("%s\n", text);
+    if (why) PrintWhy(entry);
   }
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

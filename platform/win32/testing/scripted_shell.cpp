@@ -1,7 +1,6 @@
 #include "platform/testing/scripted_shell.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -58,14 +57,6 @@ void ScriptedFolderPicker::Free(PIDLIST_ABSOLUTE item) {
 BOOL ScriptedDocumentOpener::OpenInDesktopProcess(const char* verb, const char* file, int showCommand) {
   PLAT_TRACE("ShellExecuteInDesktopProcess", .Text(verb).Text(file).Number(showCommand));
   return desktopAnswers_ ? kTrue : kFalse;
-}
-
-HINSTANCE ScriptedDocumentOpener::Open(HWND owner, const char* verb, const char* file, const char* parameters,
-                                       const char* directory, int showCommand) {
-  PLAT_TRACE("ShellExecuteA", .Hex(TraceHandle(owner)).Text(verb).Text(file).Text(parameters).Text(directory)
-                                  .Number(showCommand));
-  // Above 32: success, as the shell answers it.
-  return reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(42));
 }
 
 }  // namespace plat::testing

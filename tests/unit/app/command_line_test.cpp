@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"/S /LOG", "a value is missing", true},
                       Refusal{"/S /DIR=relative\\folder", "/DIR needs a full path", true},
                       Refusal{"/S /DIR=C:folder", "/DIR needs a full path", true},
+                      Refusal{"/S /DIR=C:\\Windows\\System32\\igrafx\\..", "without . or ..", true},
+                      Refusal{"/S /DIR=C:\\a\\.\\b", "without . or ..", true},
                       Refusal{"/S /DIR=C:\\a /DIR=C:\\b", "/DIR given twice", true},
                       Refusal{"/S /LOG=a /LOG=b", "/LOG given twice", true},
                       Refusal{"/DIR=C:\\a", "need /S", false},

@@ -1,15 +1,18 @@
 // The web link's page: which addresses are ever opened, and the route taken
-// (the desktop's shell process first, then the program's own call), with the
-// shell's answers scripted at the seam so that no browser starts.
+// (the desktop's shell process, else the address shown: never an elevated
+// call of the program's own), with the shell's answers scripted at the seam
+// so that no browser starts.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/installer_dialog.h"
 #include "app/installer_state.h"
 #include "app/maker_url.h"
 #include "app/web_address.h"
+#include "platform/testing/remote_window.h"
 #include "platform/testing/scripted_shell.h"
 #include "platform/trace.h"
 
@@ -69,11 +72,21 @@ TEST_F(MakerPage, TheDesktopShellOpensThePageWhenItAnswers) {
   EXPECT_EQ(std::vector<std::string>{DesktopCall(app::kMakerUrl)}, Open(app::kMakerUrl));
 }
 
-TEST_F(MakerPage, OtherwiseTheProgramAsksTheShellItself) {
+TEST_F(MakerPage, OtherwiseNothingIsStartedAndTheAddressIsShown) {
   ScriptShell(false);
-  const std::vector<std::string> expected = {
-      DesktopCall(app::kMakerUrl), std::string("ShellExecuteA(0x0, \"open\", \"") + app::kMakerUrl + "\", NULL, NULL, 3)"};
-  EXPECT_EQ(expected, Open(app::kMakerUrl));
+  // The box is answered from outside, as a user would.
+  std::string shown;
+  std::thread user([&shown] {
+    const plat::testing::RemoteWindow box = plat::testing::RemoteWindow::Find("Quillmar Plugins", 10000);
+    shown = box.ItemText(0xFFFF);
+    box.PostCommand(1);  // OK
+  });
+  const std::vector<std::string> calls = Open(app::kMakerUrl);
+  user.join();
+  ASSERT_EQ(2u, calls.size());
+  EXPECT_EQ(DesktopCall(app::kMakerUrl), calls[0]);
+  EXPECT_EQ(0u, calls[1].rfind("MessageBoxA(", 0)) << calls[1];
+  EXPECT_NE(std::string::npos, shown.find(app::kMakerUrl)) << shown;
 }
 
 TEST_F(MakerPage, AnAddressOfAnotherKindIsNeverHandedToTheShell) {

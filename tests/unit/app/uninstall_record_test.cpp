@@ -95,6 +95,35 @@ TEST(UninstallRecord, ARecordOfOtherLinesWithAValidCheckIsRefused) {
   EXPECT_TRUE(read.entries.empty());
 }
 
+TEST(UninstallRecord, TheInstallingAccountsValuesNameTheAccount) {
+  UninstallRecord record = Sample();
+  record.Add(RecordEntry{RecordKind::Value, "Software\\Quillmar\\Penumbrix", app::AccountRoot("S-1-5-21-7-8-9-1001"), 64,
+                         "Portrait02"});
+  UninstallRecord read;
+  const char* reason = "";
+  ASSERT_TRUE(app::ParseRecord(Text(record), &read, &reason)) << reason;
+  ASSERT_EQ(read.entries.size(), 5u);
+  EXPECT_STREQ("S-1-5-21-7-8-9-1001", app::AccountOfRoot(read.entries[4].root));
+  // Only "HKEY_USERS\" and a SID's text name an account.
+  for (const char* root : {"HKEY_USERS\\", "HKEY_USERS\\.DEFAULT", "HKEY_USERS\\S-1-5-21-1\\Software",
+                           "HKEY_USERS\\S-1-", "HKEY_LOCAL_MACHINE", "HKEY_USERS\\S-1-5-21-1 "}) {
+    EXPECT_EQ(nullptr, app::AccountOfRoot(root)) << root;
+  }
+}
+
+TEST(UninstallRecord, OfADamagedRecordTheWholePlainLinesAreRead) {
+  const std::string good = Text(Sample());
+  // No check line; a broken value line; a dot-dot path; a last line cut short.
+  const std::string text = Changed(good.substr(0, good.rfind("end\t")), "\t32\t", "\t3x\t") +
+                           "file\tC:\\Plug-Ins\\..\\Windows\\victim.dll\r\nfile\tC:\\Plug-Ins\\Quillmar\\Ston";
+  UninstallRecord read;
+  app::ParseReadableLines(text, &read);
+  ASSERT_EQ(read.entries.size(), 3u) << "the folder, the file and one value; no dot-dot, no cut line";
+  EXPECT_EQ(read.entries[0].path, "C:\\Program Files\\Quillmar\\Plugins Setup\\");
+  EXPECT_EQ(read.entries[1].path, "C:\\Plug-Ins\\Quillmar\\Quillmar++.8bf");
+  EXPECT_EQ(read.entries[2].root, "HKEY_CURRENT_USER");
+}
+
 // The record is UTF-8 whatever the program's code page; the test programs
 // run in the system's own, Windows-1252 (0xE9 e acute, C3 A9 in UTF-8).
 std::string WithCheckLine(const std::string& body, std::size_t entries) {

@@ -34,23 +34,28 @@ TEST(LookupAppFolder, GivesTheFolderOfTheRegisteredProgram) {
   struct Case {
     std::string value;  // .reg line of the default value; "" for no key at all
     const char* folder;  // null: no folder
+    const char* program;  // the program's path beside the folder ("": none)
   };
   const Case cases[] = {
-      {"@=\"C:\\\\Apps\\\\Fw\\\\Fireworks.exe\"", "C:\\Apps\\Fw\\"},
-      {"@=\"\\\"C:\\\\Apps\\\\Editor\\\\editor.exe\\\" \\\"%1\\\"\"", "C:\\Apps\\Editor\\"},
-      {"@=\"C:\\\\x.exe\"", "C:\\"},
-      {"@=\"editor.exe\"", nullptr},
-      {"@=\"\\\\\\\\server\\\\share\\\\ed.exe\"", nullptr},
-      {"@=hex(2):43,00,3a,00,5c,00,41,00,5c,00,62,00,00,00", nullptr},
-      {"@=\"C:\\\\" + std::string(260, 'x') + "\\\\a.exe\"", nullptr},
-      {"\"other\"=\"C:\\\\Apps\\\\a.exe\"", nullptr},
-      {"", nullptr},
+      {"@=\"C:\\\\Apps\\\\Fw\\\\Fireworks.exe\"", "C:\\Apps\\Fw\\", "C:\\Apps\\Fw\\Fireworks.exe"},
+      {"@=\"\\\"C:\\\\Apps\\\\Editor\\\\editor.exe\\\" \\\"%1\\\"\"", "C:\\Apps\\Editor\\",
+       "C:\\Apps\\Editor\\editor.exe"},
+      {"@=\"C:\\\\Apps\\\\Painter\\\\Painter.exe %1\"", "C:\\Apps\\Painter\\", "C:\\Apps\\Painter\\Painter.exe"},
+      {"@=\"C:\\\\x.exe\"", "C:\\", "C:\\x.exe"},
+      {"@=\"editor.exe\"", nullptr, ""},
+      {"@=\"\\\\\\\\server\\\\share\\\\ed.exe\"", nullptr, ""},
+      {"@=hex(2):43,00,3a,00,5c,00,41,00,5c,00,62,00,00,00", nullptr, ""},
+      {"@=\"C:\\\\" + std::string(260, 'x') + "\\\\a.exe\"", nullptr, ""},
+      {"\"other\"=\"C:\\\\Apps\\\\a.exe\"", nullptr, ""},
+      {"", nullptr, ""},
   };
   for (const auto& c : cases) {
     TestMachine machine;
     if (!c.value.empty()) machine.Registry("[HKEY_LOCAL_MACHINE\\Software\\Classes\\Ed\\shell\\open\\command]\r\n" + c.value);
     char output[kPathBufferSize] = "untouched";
-    char* result = LookupAppFolder(plat::HKEY_CLASSES_ROOT, "Ed", "shell\\open\\command", output, sizeof output);
+    char program[kPathBufferSize] = "";
+    char* result =
+        LookupAppFolder(plat::HKEY_CLASSES_ROOT, "Ed", "shell\\open\\command", output, sizeof output, 0, program);
     if (c.folder) {
       EXPECT_EQ(output, result) << c.value;
       EXPECT_STREQ(c.folder, output) << c.value;
@@ -58,6 +63,7 @@ TEST(LookupAppFolder, GivesTheFolderOfTheRegisteredProgram) {
       EXPECT_EQ(nullptr, result) << c.value;
       EXPECT_STREQ("untouched", output) << c.value;
     }
+    EXPECT_STREQ(c.program, program) << c.value;
   }
 }
 

@@ -67,6 +67,10 @@ TEST(AddCandidate, ProbesAndNormalisesEachFolder) {
       {{"C:\\App\\Plug-ins"}, "App\\Plug-ins", {}},
       {{"C:\\App\\Plug-ins"}, "\\App\\Plug-ins", {}},
       {{"C:\\quilts"}, "quilts\\x", {}},
+      // A dot-dot would climb out of the folder named: offered never, though
+      // the folder it resolves to exists; nor a "." the probe came down to.
+      {{"C:\\windows\\system32\\igrafx"}, "C:\\windows\\system32\\igrafx\\..", {}},
+      {{"C:\\App\\Plug-ins"}, "C:\\App\\Plug-ins\\.x", {}},
   };
   for (const auto& c : cases) {
     TestMachine machine;
@@ -146,6 +150,52 @@ TEST(AddCandidate, HoldsAtMostTwentyFolders) {
   Add("C:\\F3");
   EXPECT_EQ(expected, TestMachine::Listed());
   for (const auto& entry : CandidateList) EXPECT_EQ(1, entry.makerSubfolder);
+}
+
+// A folder found again keeps its place and its search; its machines change
+// only for a finding that rests on more (the editor over a guess).
+TEST(AddCandidate, AFolderFoundAgainTakesMachinesThatRestOnMore) {
+  using discovery::Finding;
+  using discovery::MachinesBasis;
+  const Finding none{"walk", discovery::kMachinesUnknown, MachinesBasis::None, nullptr};
+  const Finding guess{"guess", discovery::kMachineX86, MachinesBasis::Location, "place"};
+  const Finding editor{"editor", discovery::kMachineX64, MachinesBasis::Editor, "program"};
+  const Finding otherEditor{"other", discovery::kMachineArm64, MachinesBasis::Editor, "other program"};
+  struct Case {
+    std::vector<Finding> findings;  // in order, all of the same folder
+    discovery::MachineSet machines;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{none, guess}, discovery::kMachineX86, "place"},
+      {{guess, editor}, discovery::kMachineX64, "program"},
+      {{none, editor, guess}, discovery::kMachineX64, "program"},
+      {{editor, otherEditor}, discovery::kMachineX64, "program"},
+      {{none, none}, discovery::kMachinesUnknown, nullptr},
+  };
+  for (const auto& c : cases) {
+    TestMachine machine;
+    machine.Folder("C:\\Ed");
+    for (const Finding& finding : c.findings) {
+      char buffer[discovery::kPathBufferSize] = "C:\\Ed";
+      AddCandidate(buffer, sizeof buffer, finding);
+    }
+    const auto& entry = CandidateList[0];
+    EXPECT_STREQ(c.findings.front().foundBy, entry.foundBy);
+    EXPECT_EQ(c.machines, entry.machines) << c.findings.front().foundBy << " then " << c.findings.back().foundBy;
+    EXPECT_STREQ(c.reason, entry.machinesReason);
+    EXPECT_EQ('\0', CandidateList[1].path[0]);
+  }
+}
+
+TEST(AddCandidate, AFindingWithoutMakerSubfolderListsTheFolderItself) {
+  TestMachine machine;
+  machine.Folder("C:\\Ed\\Plugins");
+  discovery::Finding finding;
+  finding.makerSubfolder = false;
+  char buffer[discovery::kPathBufferSize] = "C:\\Ed\\Plugins";
+  AddCandidate(buffer, sizeof buffer, finding);
+  EXPECT_EQ((Texts{"C:\\Ed\\Plugins\\"}), TestMachine::Listed());
 }
 
 TEST(InitCandidateList, EmptiesEveryEntryAndSetsTheMakerFlag) {

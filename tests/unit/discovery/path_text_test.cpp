@@ -189,6 +189,26 @@ TEST(LastPart, StartsAfterTheLastBackslashOrSlash) {
   }
 }
 
+TEST(IsPlainFolderText, RefusesDotComponentsAndControlCharacters) {
+  const struct {
+    const char* text;
+    bool plain;
+  } cases[] = {
+      {"C:\\Program Files\\Ed\\Plug-ins\\", true},
+      {"C:\\Ed 1.0\\.hidden\\a..b\\", true},  // dots inside a name are a name's
+      {"C:\\windows\\system32\\igrafx\\..", false},
+      {"C:\\windows\\system32\\igrafx\\..\\", false},
+      {"C:\\Ed\\.\\Plug-ins", false},
+      {"C:/Ed/../Plug-ins", false},
+      {"C:\\Ed\\...\\", false},  // dots alone, however many
+      {"C:\\Ed\tPlug-ins", false},
+      {"C:\\Ed\r\nfile\tC:\\victim.8bf", false},
+      {"C:\\Ed\x7F", false},
+      {"C:\\\xE9t\xE9\\", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.plain, IsPlainFolderText(c.text)) << c.text;
+}
+
 // The cases of one program code page; Windows-1252 again after each.
 template <unsigned kCodePage>
 class InCodePage : public ::testing::Test {
@@ -249,6 +269,12 @@ TEST_F(DoubleByteText, CaseChangesTouchSingleByteLettersOnly) {
   EXPECT_STREQ("ab", out) << "a character is copied whole or not at all";
   CopyLowerCaseAscii("A" KATA_A "B", out, sizeof out);
   EXPECT_STREQ("a" KATA_A "b", out);
+}
+
+TEST_F(DoubleByteText, APlainTextMayHoldABackslashSecondByteBeforeADot) {
+  // HYO's second byte is a backslash: "\x95\\." is one character and a dot.
+  EXPECT_TRUE(IsPlainFolderText("C:\\" HYO ".\\"));
+  EXPECT_FALSE(IsPlainFolderText("C:\\" HYO "\\..\\"));
 }
 
 TEST_F(DoubleByteText, SameTextComparesSecondBytesAsTheyAre) {

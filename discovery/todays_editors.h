@@ -1,0 +1,32 @@
+// The searches for the editors of today, which run after the registry walk
+// and the application lookups, each adding through AddCandidate: Photoshop
+// from CC 2015 on, Adobe's shared plug-in folder, Affinity Photo 1 to 3,
+// Paint.NET with its 8bf host plug-in PSFilterPdn, and PhotoDemon.
+#pragma once
+
+namespace discovery {
+
+// Every subkey of HKLM\SOFTWARE\Adobe\Photoshop, in each registry view: its
+// "PluginPath" (a named value, or the default value of a subkey of that
+// name), else its "ApplicationPath" joined with "Plug-ins" when that folder
+// exists. Its editor's machines: those of Photoshop.exe in ApplicationPath.
+void SearchPhotoshop();
+
+// "Adobe\Plug-Ins\CC" below the 64-bit and the 32-bit Common Files folder,
+// when it exists: every Creative Cloud Photoshop of that machine loads it.
+void SearchAdobeSharedFolder();
+
+// The user's plug-in folders of Affinity Photo 1, 2 and 3, and PhotoDemon's
+// default 8bf folder, when they exist. Neither editor is known to look into
+// subfolders, so the folder itself is the target.
+void SearchUserFolderEditors();
+
+// Paint.NET's Effects folder (HKLM\SOFTWARE\paint.net "TARGETDIR"), but only
+// when PSFilterPdn is installed there: Effects alone hosts no 8bf. Then the
+// existing search folders of PSFilterPdn's settings (psfilterpdn_settings.h).
+void SearchPaintNet();
+
+// The four, in this order.
+void RunTodaysEditorSearches();
+
+}  // namespace discovery
