@@ -25,8 +25,12 @@ bool NamesDriveRoot(const char* text) {
   return true;
 }
 
-// A last part ".." names the parent's parent, above what the probe may reach.
-bool EndsWithParentStep(char* text) { return std::strcmp(LastPart(text), "..") == 0; }
+// A last part of dots alone ("." or "..", or more that Windows drops): a
+// step to the folder itself or above it, not a name.
+bool EndsWithDotsOnly(char* text) {
+  const char* part = LastPart(text);
+  return *part != '\0' && std::strspn(part, ".") == std::strlen(part);
+}
 
 }  // namespace
 
@@ -46,7 +50,9 @@ bool ProbeFolder(char* text) {
     // left at the folder found; nothing afterwards uses it (every path is
     // built from a drive letter), and start-up took the current folder out
     // of the DLL search, so a folder named by the registry can't plant a DLL.
-    if (!EndsWithParentStep(text) && plat::SetCurrentDirectoryA(text)) {
+    // Dots alone end the probe: the text names no folder of its own.
+    if (EndsWithDotsOnly(text)) return false;
+    if (plat::SetCurrentDirectoryA(text)) {
       // Windows entered the folder without the spaces and dots that end the
       // text ("C:\Ed\plugin. " is C:\Ed\plugin, "C:\Ed\ " is C:\Ed\): the
       // text says which folder that is, so a separator added after it names

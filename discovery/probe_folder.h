@@ -10,8 +10,8 @@ namespace discovery {
 // Only a text that begins with a drive letter, ':' and a separator is tried
 // at all: a relative one would name a folder that depends on the current
 // directory, which the probe itself moves.
-// A last part ".." is never tried: it would leave the parent. Slashes are
-// written as backslashes first.
+// A last part of dots alone ("..", ".") ends the probe unaccepted: it names
+// no folder of its own. Slashes are written as backslashes first.
 // Returns true and leaves the text naming the folder that was entered (the
 // form found without the spaces and dots that ended it, which Windows
 // ignores), else false (the text then shortened).

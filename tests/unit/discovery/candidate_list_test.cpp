@@ -55,9 +55,10 @@ TEST(AddCandidate, ProbesAndNormalisesEachFolder) {
       {{"C:\\Ed\\plugin"}, "C:\\Ed\\plugin. x", {"C:\\Ed\\Plugin\\Quillmar\\"}},
       {{"C:\\Ed\\plugin"}, "C:\\Ed\\plugin .. \\", {"C:\\Ed\\Plugin\\Quillmar\\"}},
       {{"C:\\Ed\\plugin"}, "C:\\Ed\\plugin\\.. ", {"C:\\Ed\\Plugin\\Quillmar\\"}},  // a name, not a step up
-      {{"C:\\Ed"}, "C:\\Ed\\Gone\\..x", {}},  // ".." would leave the missing parent
+      {{"C:\\Ed"}, "C:\\Ed\\Gone\\..x", {}},  // ".." ends the probe
       {{"C:\\Ed"}, "C:\\ .x", {}},              // what is left is the drive root
       {{"C:\\Ed"}, "C:\\.", {}},
+      {{"C:\\Ed"}, "C:\\Ed\\...", {}},           // dots alone, however many
       {{"C:\\Ed"}, "C:\\\\ x", {}},
       {{"C:\\Ed"}, "C:\\\\\\", {}},           // doubled separators name the root too
       {{"C:\\Ed\\plugin"}, "C:/Ed/plugin. x", {"C:\\Ed\\Plugin\\Quillmar\\"}},  // a slash is a backslash
@@ -114,12 +115,11 @@ TEST(AddCandidate, ProbeTriesShorterPrefixesDownToTheParentOnly) {
   plat::trace::Start();
   Add("C:\\ab\\cd\\");
   Add("C:\\xy\\z");
-  Add("C:\\ab\\..x");  // ".." is not tried: it would name C:\, above the parent
+  Add("C:\\ab\\..x");  // ".." ends the probe untried: it would name C:\, above the parent
   const Texts expected = {
       "SetCurrentDirectoryA(\"C:\\ab\\cd\")",  "SetCurrentDirectoryA(\"C:\\ab\\c\")",
       "SetCurrentDirectoryA(\"C:\\ab\\\")",    "SetCurrentDirectoryA(\"C:\\xy\\z\")",
       "SetCurrentDirectoryA(\"C:\\xy\\\")",    "SetCurrentDirectoryA(\"C:\\ab\\..x\")",
-      "SetCurrentDirectoryA(\"C:\\ab\\.\")",
   };
   EXPECT_EQ(expected, plat::trace::Stop());
   EXPECT_EQ(Texts{"C:\\Ab\\Quillmar\\"}, TestMachine::Listed());
