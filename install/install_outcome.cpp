@@ -1,5 +1,7 @@
 #include "install/install_outcome.h"
 
+#include "install/payload_architecture.h"
+
 namespace install {
 namespace {
 
@@ -22,6 +24,15 @@ bool InstallOutcome::HasFailure() const {
     if (problem.kind != InstallProblemKind::MachineValueFailed) return true;
   }
   return false;
+}
+
+bool InstallOutcome::NoLoadablePlugin() const {
+  return payloadMachines != discovery::kMachinesUnknown && buildsChosen.empty();
+}
+
+std::string InstallOutcome::NoLoadablePluginSentence() const {
+  return "No plug-in was installed: this editor loads " + MachineSetText(hostMachines) +
+         " plug-ins, and this installer has " + MachineSetText(payloadMachines) + " ones only.";
 }
 
 std::string InstallOutcome::Describe() const {

@@ -22,13 +22,13 @@ set(_screenshots ${PROJECT_SOURCE_DIR}/tests/fixtures/screenshots)
 
 set(_cases
   "folder_list"
-  "install\;${PAYLOAD_DIR}\;${_screenshots}"
+  "install\;${INSTALLER_PAYLOAD_DIR}\;${_screenshots}"
   "component"
   "no_folder"
   "second_instance"
   "manifest"
   "drag_out"
-  "japanese\;${PAYLOAD_DIR}"
+  "japanese\;${INSTALLER_PAYLOAD_DIR}"
   "dll_planting\;$<TARGET_FILE:installer_without_dll_protection>\;$<TARGET_FILE:installer_decoy_uxtheme>\;$<TARGET_FILE:installer_decoy_shlwapi>\;${MAKER_URL}"
   "held_file\;$<TARGET_FILE:install_hold_open>\;${_screenshots}\;$<TARGET_FILE:installer_traced>")
 

@@ -15,7 +15,7 @@ endif()
 foreach(_case silent_install skip bad_command_line no_folder another_instance two_folders damaged_record usage window_log)
   add_test(NAME unattended_e2e_${_case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/unattended_e2e.sh ${_case} $<TARGET_FILE:installer>
-                   $<TARGET_FILE:ui-driver> ${PAYLOAD_DIR} ${_view})
+                   $<TARGET_FILE:ui-driver> ${INSTALLER_PAYLOAD_DIR} ${_view})
   installer_wine_test_properties(unattended_e2e_${_case})
   installer_e2e_window_facts(unattended_e2e_${_case})
 endforeach()

@@ -1,0 +1,46 @@
+#include "install/plugin_builds.h"
+
+#include <algorithm>
+
+#include "install/payload_architecture.h"
+#include "install/resource_decision.h"
+#include "platform/resources.h"
+
+namespace install {
+namespace {
+
+constexpr discovery::PeMachine kPreference[] = {discovery::PeMachine::X64, discovery::PeMachine::Arm64,
+                                                 discovery::PeMachine::X86};
+
+plat::BOOL CollectName(plat::HMODULE /*module*/, const char* /*type*/, char* name, plat::LONG_PTR param) {
+  reinterpret_cast<std::vector<std::string>*>(param)->push_back(ResourceNameText(name));
+  return plat::kTrue;
+}
+
+}  // namespace
+
+PluginBuildChoice ChoosePluginBuilds(plat::HMODULE module, discovery::MachineSet hostMachines) {
+  PluginBuildChoice choice;
+  std::vector<std::string> chosenNames;
+  for (const discovery::PeMachine machine : kPreference) {
+    const PayloadArchitecture& architecture = *ArchitectureOfMachine(machine);
+    std::vector<std::string> names;
+    plat::EnumResourceNamesA(module, plat::MakeIntResourceA(architecture.resourceType), CollectName,
+                             reinterpret_cast<plat::LONG_PTR>(&names));
+    if (!names.empty()) choice.payloadMachines |= discovery::MachineBit(architecture.machine);
+    const bool loadable = (hostMachines & discovery::MachineBit(architecture.machine)) != 0;
+    for (std::string& name : names) {
+      // Resource names are stored in capitals: equal names are the same plug-in.
+      const bool taken = std::find(chosenNames.begin(), chosenNames.end(), name) != chosenNames.end();
+      if (loadable && !taken) {
+        chosenNames.push_back(name);
+        choice.chosen.push_back({architecture.resourceType, std::move(name)});
+      } else {
+        choice.leftOut.push_back({architecture.resourceType, std::move(name)});
+      }
+    }
+  }
+  return choice;
+}
+
+}  // namespace install
