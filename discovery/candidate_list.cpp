@@ -18,6 +18,7 @@ constexpr auto EmptyList() {
 void SetEmpty(FolderCandidate& entry) {
   entry.path[0] = '\0';
   entry.makerSubfolder = 1;
+  entry.machines = kMachinesUnknown;
 }
 
 }  // namespace
