@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/host_machines.h"
 #include "app/install_log.h"
 #include "app/uninstall_registration.h"
 #include "install/install_path.h"
 #include "install/install_payload.h"
+#include "install/payload_architecture.h"
+#include "install/plugin_builds.h"
 #include "install/resource_decision.h"
 #include "install/skip_list.h"
 #include "platform/app_process.h"
@@ -25,6 +28,20 @@ plat::BOOL NoteExistingTarget(plat::HMODULE module, const char* type, char* name
     reinterpret_cast<std::vector<std::string>*>(param)->push_back(decision.normalisedName);
   }
   return decision.action == install::ResourceAction::Stop ? plat::kFalse : plat::kTrue;
+}
+
+// The payload files that the installation will write and that are already
+// in the folder: the top-level ones and the builds chosen for the host.
+std::vector<std::string> ExistingTargets(plat::HMODULE program, discovery::MachineSet hostMachines) {
+  std::vector<std::string> existing;
+  const auto param = reinterpret_cast<plat::LONG_PTR>(&existing);
+  plat::EnumResourceNamesA(program, plat::MakeIntResourceA(install::kPayloadResourceType), NoteExistingTarget, param);
+  for (const install::PluginBuild& build : install::ChoosePluginBuilds(program, hostMachines).chosen) {
+    std::vector<char> name(build.name.begin(), build.name.end());
+    name.push_back('\0');
+    NoteExistingTarget(program, plat::MakeIntResourceA(build.resourceType), name.data(), param);
+  }
+  return existing;
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
@@ -63,6 +80,11 @@ void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::s
   if (outcome.stoppedEarly) {
     Log("stopped at %s: %s", outcome.stopResource.c_str(), outcome.stopReason.c_str());
   }
+  for (const std::string& build : outcome.buildsLeftOut) {
+    Log("build left out: %s (the editor loads %s plug-ins)", build.c_str(),
+        install::MachineSetText(outcome.hostMachines).c_str());
+  }
+  if (outcome.NoLoadablePlugin()) Log("%s", outcome.NoLoadablePluginSentence().c_str());
 }
 
 }  // namespace
@@ -81,14 +103,18 @@ RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipN
   }
   for (std::size_t i = 0; i < skipCount; ++i) install::AddSkipName(skipNames[i]);
 
-  std::vector<std::string> existing;
-  if (LogOpen()) {
-    plat::EnumResourceNamesA(program, plat::MakeIntResourceA(install::kPayloadResourceType), NoteExistingTarget,
-                             reinterpret_cast<plat::LONG_PTR>(&existing));
-  }
-  const install::InstallOutcome outcome = install::InstallPayload(program);
+  const HostMachines host = MachinesOfInstallPath();
+  Log("plug-ins for: %s (%s)", install::MachineSetText(host.machines).c_str(),
+      host.fromEditor ? "the editor's" : "the system's: the editor's are not known");
+  const std::vector<std::string> existing = LogOpen() ? ExistingTargets(program, host.machines)
+                                                      : std::vector<std::string>{};
+  const install::InstallOutcome outcome = install::InstallPayload(program, host.machines);
   LogOutcome(outcome, existing);
   RegisterInstallation(program, outcome, install::InstallPath, created);
+  if (outcome.NoLoadablePlugin()) {
+    Log("result: no plug-in installed%s", outcome.HasFailure() ? ", and with failures" : "");
+    return RunResult::NoLoadablePlugin;
+  }
   const bool failed = outcome.HasFailure();
   Log("result: %s", failed ? "installed with failures" : "installed");
   return failed ? RunResult::InstalledWithFailures : RunResult::Installed;
