@@ -32,11 +32,12 @@ set(PAYLOAD_DIR "${PROJECT_SOURCE_DIR}/resources/payload" CACHE PATH
 
 # The folder the build takes the payload from: PAYLOAD_DIR, or while that is
 # the default the demo payload that the build lays out (demo_payload.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/demo_payload.cmake)
 if(PAYLOAD_DIR STREQUAL "${PROJECT_SOURCE_DIR}/resources/payload" AND NOT INSTALLER_HOST_TOOLS)
-  include(${CMAKE_CURRENT_LIST_DIR}/demo_payload.cmake)
+  set(INSTALLER_PAYLOAD_DIR ${CMAKE_BINARY_DIR}/demo-payload CACHE INTERNAL "The payload folder the build uses")
+  installer_demo_payload(DIR ${INSTALLER_PAYLOAD_DIR} TARGET demo_payload FOLDERS x86 x64)
 else()
   set(INSTALLER_PAYLOAD_DIR ${PAYLOAD_DIR} CACHE INTERNAL "The payload folder the build uses")
-  unset(INSTALLER_DEMO_PAYLOAD_FILES CACHE)
 endif()
 
 set(PAYLOAD_CHECK ERROR CACHE STRING
@@ -67,12 +68,11 @@ function(installer_add_payload)
     set(ARG_CHECK ${PAYLOAD_CHECK})
   endif()
   _installer_payload_check_tool(_check_tool)
-  # New or removed files make CMake configure again. The demo payload's
-  # files are known: the build makes them.
-  set(_demo OFF)
-  if(ARG_DIR STREQUAL "${INSTALLER_PAYLOAD_DIR}" AND DEFINED INSTALLER_DEMO_PAYLOAD_FILES)
-    set(_demo ON)
-    set(_files ${INSTALLER_DEMO_PAYLOAD_FILES})
+  # New or removed files make CMake configure again. A payload the build
+  # lays out (installer_demo_payload) has its files known.
+  get_property(_built_target GLOBAL PROPERTY "INSTALLER_BUILT_PAYLOAD_TARGET:${ARG_DIR}")
+  if(_built_target)
+    get_property(_files GLOBAL PROPERTY "INSTALLER_BUILT_PAYLOAD_FILES:${ARG_DIR}")
   else()
     file(GLOB _files LIST_DIRECTORIES false CONFIGURE_DEPENDS "${ARG_DIR}/*" "${ARG_DIR}/x86/*" "${ARG_DIR}/x64/*"
                                                                "${ARG_DIR}/arm64/*")
@@ -112,8 +112,8 @@ function(installer_add_payload)
     VERBATIM)
 
   add_dependencies(${ARG_TARGET} payload_check_host_tool)
-  if(_demo)
-    add_dependencies(${ARG_TARGET} demo_payload)
+  if(_built_target)
+    add_dependencies(${ARG_TARGET} ${_built_target})
   endif()
 
   if(WIN32)

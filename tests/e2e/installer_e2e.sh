@@ -153,8 +153,8 @@ install)
   check "finished state matches its reference outside text" \
     python3 "$screenshot_tool" compare "$E2E_WORK/finished.bmp" "$references/finished.png" finished
   target=$(first_folder_host)
-  check "Quillmar++.8bf byte for byte" cmp "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
-  check "Stonecarve.8bf byte for byte" cmp "$payload/STONECARVE.8BF" "$target/Stonecarve.8bf"
+  check "Quillmar++.8bf byte for byte" cmp "$payload/x64/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
+  check "Stonecarve.8bf byte for byte" cmp "$payload/x64/STONECARVE.8BF" "$target/Stonecarve.8bf"
   check "no other file in the folder" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
   # The machine's values in both registry views, whichever build installed.
   for root in HKCU HKLM:64 HKLM:32; do
@@ -377,8 +377,8 @@ japanese)
   target=$WINEPREFIX/drive_c/ツール/表/Quillmar
   check "the first folder's maker folder is missing before" test ! -e "$target"
   real_click $BEGIN_X $BEGIN_Y settle
-  check "Quillmar++.8bf byte for byte in C:\\ツール\\表\\Quillmar" cmp "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
-  check "Stonecarve.8bf byte for byte" cmp "$payload/STONECARVE.8BF" "$target/Stonecarve.8bf"
+  check "Quillmar++.8bf byte for byte in C:\\ツール\\表\\Quillmar" cmp "$payload/x64/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
+  check "Stonecarve.8bf byte for byte" cmp "$payload/x64/STONECARVE.8BF" "$target/Stonecarve.8bf"
   check "nothing written beside the folder" test "$(ls -A "$WINEPREFIX/drive_c/ツール/表")" = Quillmar
   real_click $FINISH_X $FINISH_Y
   check_exit "finish ends with status 0"
