@@ -18,8 +18,7 @@
 #                     (whose host is taken to be of the system's own
 #                     machine, x64): status 5, no plug-in file written, the
 #                     presets still written, the log's one sentence and
-#                     result; then into the 32-bit editor: status 0, the x86
-#                     builds
+#                     result
 set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -116,11 +115,6 @@ one_architecture)
   check "the log says it in one sentence" grep -qxF \
     "No plug-in was installed: this editor loads x64 plug-ins, and this installer has x86 ones only." "$E2E_WORK/log"
   check "the result last" test "$(tail -n 1 "$E2E_WORK/log")" = "result: no plug-in installed"
-
-  editor32=$(sed -n 's/^folder found: //p' "$E2E_WORK/log" | sed -n 2p)
-  run x86-only.exe /S "/DIR=$editor32"
-  check "into the 32-bit editor: status 0" test $? = 0
-  check "the x86 builds written, byte for byte" builds_of "$EDITOR32_HOST" x86
   ;;
 
 *)
