@@ -31,8 +31,11 @@ bool InstallOutcome::NoLoadablePlugin() const {
 }
 
 std::string InstallOutcome::NoLoadablePluginSentence() const {
-  return "No plug-in was installed: this editor loads " + MachineSetText(hostMachines) +
-         " plug-ins, and this installer has " + MachineSetText(payloadMachines) + " ones only.";
+  const std::string payload = ", and this installer has " + MachineSetText(payloadMachines) + " ones only.";
+  if (hostMachines == discovery::kMachinesUnknown) {
+    return "No plug-in was installed: neither the editor's nor the system's kind of plug-ins is known" + payload;
+  }
+  return "No plug-in was installed: this editor loads " + MachineSetText(hostMachines) + " plug-ins" + payload;
 }
 
 std::string InstallOutcome::Describe() const {

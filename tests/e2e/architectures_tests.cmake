@@ -8,16 +8,11 @@ if(NOT BUILD_TESTING OR NOT WIN32 OR NOT TARGET installer OR NOT _demo)
   return()
 endif()
 
-if(INSTALLER_ARCH STREQUAL "i686")
-  set(_bits 32)
-else()
-  set(_bits 64)
-endif()
-
 foreach(_case editors one_architecture)
   add_test(NAME architectures_e2e_${_case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/architectures_e2e.sh ${_case} $<TARGET_FILE:installer>
-                   $<TARGET_FILE:installer_x86_plugins> $<TARGET_FILE:plugin-host> ${INSTALLER_PAYLOAD_DIR} ${_bits})
+                   $<TARGET_FILE:installer_x86_plugins> $<TARGET_FILE:plugin-host> ${INSTALLER_PAYLOAD_DIR}
+                   ${INSTALLER_PROGRAM_BITS})
   installer_wine_test_properties(architectures_e2e_${_case})
   installer_e2e_window_facts(architectures_e2e_${_case})
 endforeach()

@@ -127,6 +127,9 @@ TEST_F(PluginBuilds, NoLoadablePlugInIsSaidInOneSentence) {
   const install::InstallOutcome outcome = Install(kPayload, kMachineArm64);
   EXPECT_EQ("No plug-in was installed: this editor loads arm64 plug-ins, and this installer has x86 and x64 ones only.",
             outcome.NoLoadablePluginSentence());
+  EXPECT_EQ("No plug-in was installed: neither the editor's nor the system's kind of plug-ins is known, and this "
+            "installer has x86 and x64 ones only.",
+            Install(kPayload, discovery::kMachinesUnknown).NoLoadablePluginSentence());
 }
 
 TEST_F(PluginBuilds, APayloadWithoutBuildsIsAsItAlwaysWas) {
