@@ -37,9 +37,7 @@ std::vector<std::string> ExistingTargets(plat::HMODULE program, discovery::Machi
   const auto param = reinterpret_cast<plat::LONG_PTR>(&existing);
   plat::EnumResourceNamesA(program, plat::MakeIntResourceA(install::kPayloadResourceType), NoteExistingTarget, param);
   for (const install::PluginBuild& build : install::ChoosePluginBuilds(program, hostMachines).chosen) {
-    std::vector<char> name(build.name.begin(), build.name.end());
-    name.push_back('\0');
-    NoteExistingTarget(program, plat::MakeIntResourceA(build.resourceType), name.data(), param);
+    install::VisitBuild(program, build, NoteExistingTarget, param);
   }
   return existing;
 }

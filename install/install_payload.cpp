@@ -1,7 +1,5 @@
 #include "install/install_payload.h"
 
-#include <vector>
-
 #include "install/install_resource.h"
 #include "install/payload_architecture.h"
 #include "install/plugin_builds.h"
@@ -29,10 +27,7 @@ InstallOutcome InstallPayload(plat::HMODULE program, discovery::MachineSet hostM
   // After a stop nothing more is written, as within one resource type.
   if (outcome.stoppedEarly) return outcome;
   for (const PluginBuild& build : choice.chosen) {
-    const char* type = plat::MakeIntResourceA(build.resourceType);
-    std::vector<char> name(build.name.begin(), build.name.end());
-    name.push_back('\0');
-    if (!InstallResource(program, type, name.data(), reinterpret_cast<plat::LONG_PTR>(&outcome))) break;
+    if (!VisitBuild(program, build, InstallResource, reinterpret_cast<plat::LONG_PTR>(&outcome))) break;
   }
   return outcome;
 }

@@ -43,4 +43,11 @@ PluginBuildChoice ChoosePluginBuilds(plat::HMODULE module, discovery::MachineSet
   return choice;
 }
 
+plat::BOOL VisitBuild(plat::HMODULE module, const PluginBuild& build, plat::ENUMRESNAMEPROCA callback,
+                      plat::LONG_PTR param) {
+  std::vector<char> name(build.name.begin(), build.name.end());
+  name.push_back('\0');
+  return callback(module, plat::MakeIntResourceA(build.resourceType), name.data(), param);
+}
+
 }  // namespace install

@@ -10,6 +10,7 @@
 
 #include "discovery/pe_machine.h"
 #include "platform/module.h"
+#include "platform/resources.h"
 #include "platform/types.h"
 
 namespace install {
@@ -29,5 +30,10 @@ struct PluginBuildChoice {
 };
 
 PluginBuildChoice ChoosePluginBuilds(plat::HMODULE module, discovery::MachineSet hostMachines);
+
+// Calls `callback` for one build as the resource enumeration calls it (with
+// a copy of the name of its own); returns what the callback returns.
+plat::BOOL VisitBuild(plat::HMODULE module, const PluginBuild& build, plat::ENUMRESNAMEPROCA callback,
+                      plat::LONG_PTR param);
 
 }  // namespace install
