@@ -79,7 +79,7 @@ editors)
   # The 32-bit editor's folder, as the list shows it (the second entry).
   editor32=$(sed -n 's/^folder found: //p' "$E2E_WORK/log64" | sed -n 2p)
   check "the 32-bit editor's folder is found" test -n "$editor32"
-  run installer.exe /S "/DIR=$editor32"
+  run installer.exe /S "/DIR=${editor32%\\}"
   check "into the 32-bit editor: status 0" test $? = 0
   read_log >"$E2E_WORK/log32"
   check "the log: x86 builds, the editor's machine" grep -qxF "plug-ins for: x86 (the editor's)" "$E2E_WORK/log32"
