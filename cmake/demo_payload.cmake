@@ -39,8 +39,9 @@ function(installer_demo_payload)
     list(APPEND _files ${ARG_DIR}/${_name})
   endforeach()
 
-  # The builds: stripped, without a link time stamp and without build paths,
-  # so that the payload is reproducible; without the C runtime, which the
+  # The builds: stripped, without a link time stamp, without build paths and
+  # at the default image base (the linker would otherwise derive one from the
+  # output's path), so that the payload is reproducible; without the C runtime, which the
   # plug-in never calls, and so without an entry point (a DLL may have none):
   # 4 KB each.
   foreach(_folder x86 x64)
@@ -66,7 +67,7 @@ function(installer_demo_payload)
       set(_output ${ARG_DIR}/${_folder}/${_file})
       add_custom_command(
         OUTPUT ${_output}
-        COMMAND ${INSTALLER_DEMO_CC_${_arch}} -shared -nostdlib -Wl,-e,0 -O2 -s -Wall -Wextra
+        COMMAND ${INSTALLER_DEMO_CC_${_arch}} -shared -nostdlib -Wl,-e,0 -Wl,--disable-auto-image-base -O2 -s -Wall -Wextra
                 "-DPLUGIN_LABEL=\"${_label} ${_folder}\"" -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
                 -Wl,--no-insert-timestamp -o ${_output} ${_source}
         DEPENDS ${_source}
