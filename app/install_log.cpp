@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "discovery/path_text.h"
 #include "platform/app_system.h"
 #include "platform/file_writing.h"
 #include "platform/scoped_handle.h"
@@ -30,7 +31,9 @@ void Log(const char* format, ...) {
   if (!LogOpen()) return;
   plat::SYSTEMTIME now{};
   plat::GetLocalTime(&now);
-  char line[kLineSize];
+  // Formatted into twice the line's size, then cut to the line by character:
+  // the cut never falls inside a character whose bytes it has not all seen.
+  char line[2 * kLineSize];
   int length = std::snprintf(line, sizeof line, "%04u-%02u-%02u %02u:%02u:%02u ", now.wYear, now.wMonth, now.wDay,
                              now.wHour, now.wMinute, now.wSecond);
   if (length < 0) return;
@@ -39,9 +42,11 @@ void Log(const char* format, ...) {
   // A longer line is cut (vsnprintf never writes past the buffer).
   std::vsnprintf(line + length, sizeof line - static_cast<unsigned>(length), format, arguments);
   va_end(arguments);
+  discovery::CutToFit(line, kLineSize - 1);
 
-  // ANSI to UTF-16 to UTF-8: every ANSI character takes one UTF-16 unit at
-  // most, and every unit three UTF-8 bytes at most.
+  // The program's code page (UTF-8 where the system honours the setting) to
+  // UTF-16 to UTF-8: every character of it takes at most as many UTF-16 units
+  // as bytes, and every unit three UTF-8 bytes at most.
   static wchar_t wide[kLineSize];
   static char utf8[3 * kLineSize + 2];
   const int wideLength = plat::MultiByteToWideChar(plat::CP_ACP, 0, line, -1, wide, kLineSize);

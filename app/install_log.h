@@ -8,8 +8,9 @@ namespace app {
 // Creates (or empties) the file; false when it can't be created.
 bool OpenLog(const char* path);
 bool LogOpen();
-// One line from a printf format; texts are in the system's ANSI code page
-// and are written as UTF-8.
+// One line from a printf format; texts are in the program's code page and
+// are written as UTF-8. A line longer than 1023 bytes is cut, never inside a
+// character.
 void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void CloseLog();
 

@@ -1,5 +1,7 @@
 // The controller: commands, the controls' notifications, the component
 // recount and the browse flow.
+#include <cstring>
+
 #include "app/installer_dialog.h"
 #include "app/installer_state.h"
 #include "app/notify_ids.h"
@@ -34,7 +36,11 @@ bool PickFolder() {
   plat::PIDLIST_ABSOLUTE item = Picker->Browse(&BrowseInfo);
   if (!item) return false;
   discovery::WorkPath[0] = '\0';
-  const bool gotPath = Picker->PathOf(item, discovery::WorkPath) && discovery::WorkPath[0] != '\0';
+  // A path that fills the shell's MAX_PATH buffer may have been cut there
+  // (a path of many characters beyond ASCII is longer in UTF-8 than in
+  // characters): the cut text could name another folder, so it is refused.
+  const bool gotPath = Picker->PathOf(item, discovery::WorkPath) && discovery::WorkPath[0] != '\0' &&
+                       std::strlen(discovery::WorkPath) < plat::MAX_PATH - 1;
   Picker->Free(item);
   if (!gotPath) return false;
   // The shell writes at most MAX_PATH characters: a backslash still fits.

@@ -7,11 +7,16 @@
 #include "install/safe_file_write.h"
 #include "platform/app_system.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace app {
 namespace {
 
-constexpr char kHeader[] = "Quillmar plug-in installer record 1";
+// The record's first lines. Its text is UTF-8, and its second line says so;
+// a record of the first form is text of the system's code page.
+constexpr char kHeader[] = "Quillmar plug-in installer record 2";
+constexpr char kEncodingLine[] = "encoding\tUTF-8";
+constexpr char kFirstFormHeader[] = "Quillmar plug-in installer record 1";
 constexpr char kEnd[] = "end";
 // A record larger than this is not one of ours.
 constexpr std::size_t kMaxRecordSize = 4u << 20;
@@ -47,6 +52,24 @@ std::vector<std::string> Fields(const std::string& line) {
   }
 }
 
+// A text converted whole from one code page to another (every code page's
+// character takes at most three bytes of UTF-8 and at most as many bytes of
+// another code page as of UTF-8); false when it can't be, or holds a NUL.
+bool Convert(unsigned from, const std::string& text, unsigned to, std::string* out) {
+  if (text.find('\0') != std::string::npos) return false;
+  std::string converted(3 * text.size() + 1, '\0');
+  if (!plat::ConvertCodePage(from, text.c_str(), to, converted.data(), converted.size())) return false;
+  converted.resize(std::strlen(converted.c_str()));
+  *out = converted;
+  return true;
+}
+
+// An entry's texts from the record's code page into the program's.
+bool ConvertEntry(unsigned from, RecordEntry* entry) {
+  const unsigned to = plat::ProgramCodePage();
+  return Convert(from, entry->path, to, &entry->path) && Convert(from, entry->name, to, &entry->name);
+}
+
 bool ParseEntry(const std::string& line, RecordEntry* entry) {
   const std::vector<std::string> fields = Fields(line);
   if (fields.size() == 2 && (fields[0] == "file" || fields[0] == "folder") && !fields[1].empty()) {
@@ -79,9 +102,17 @@ void UninstallRecord::Add(const RecordEntry& entry) {
   entries.push_back(entry);
 }
 
-std::string RecordText(const UninstallRecord& record) {
-  std::string text = std::string(kHeader) + "\r\n";
-  for (const RecordEntry& entry : record.entries) {
+bool RecordText(const UninstallRecord& record, std::string* out) {
+  std::string text = std::string(kHeader) + "\r\n" + kEncodingLine + "\r\n";
+  for (const RecordEntry& listed : record.entries) {
+    // The program's texts are in its code page, UTF-8 where the system
+    // honours the setting; the record's are always UTF-8.
+    RecordEntry entry = listed;
+    const unsigned from = plat::ProgramCodePage();
+    if (!Convert(from, listed.path, plat::kUtf8CodePage, &entry.path) ||
+        !Convert(from, listed.name, plat::kUtf8CodePage, &entry.name)) {
+      return false;
+    }
     switch (entry.kind) {
       case RecordKind::File: text += "file\t" + entry.path; break;
       case RecordKind::Folder: text += "folder\t" + entry.path; break;
@@ -95,7 +126,8 @@ std::string RecordText(const UninstallRecord& record) {
   char end[64];
   std::snprintf(end, sizeof end, "%s\t%u\t%08x\r\n", kEnd, static_cast<unsigned>(record.entries.size()),
                 static_cast<unsigned>(Checksum(text.data(), text.size())));
-  return text + end;
+  *out = text + end;
+  return true;
 }
 
 bool ParseRecord(const std::string& text, UninstallRecord* record, const char** reason) {
@@ -115,17 +147,32 @@ bool ParseRecord(const std::string& text, UninstallRecord* record, const char** 
     return false;
   }
   std::size_t start = 0;
-  bool header = true;
+  // The header, then (in the UTF-8 form) the line that names the encoding.
+  enum class Expect { Header, Encoding, Entry } expect = Expect::Header;
+  unsigned codePage = plat::kUtf8CodePage;
   while (start < bodySize) {
     const std::size_t end = text.find("\r\n", start);
     const std::string line = text.substr(start, end - start);
     start = end + 2;
-    if (header) {
-      if (line != kHeader) {
+    if (expect == Expect::Header) {
+      if (line == kHeader) {
+        expect = Expect::Encoding;
+      } else if (line == kFirstFormHeader) {
+        // Written by an installer of the system's code page.
+        codePage = plat::SystemCodePage();
+        expect = Expect::Entry;
+      } else {
         *reason = "the record is not an installer record";
         return false;
       }
-      header = false;
+      continue;
+    }
+    if (expect == Expect::Encoding) {
+      if (line != kEncodingLine) {
+        *reason = "the record is not an installer record";
+        return false;
+      }
+      expect = Expect::Entry;
       continue;
     }
     RecordEntry entry;
@@ -134,9 +181,14 @@ bool ParseRecord(const std::string& text, UninstallRecord* record, const char** 
       record->entries.clear();
       return false;
     }
+    if (!ConvertEntry(codePage, &entry)) {
+      *reason = "the record names a file or folder that this system can't name";
+      record->entries.clear();
+      return false;
+    }
     record->entries.push_back(entry);
   }
-  if (header || last[1] != std::to_string(record->entries.size())) {
+  if (expect != Expect::Entry || last[1] != std::to_string(record->entries.size())) {
     *reason = "the record is damaged (entries missing)";
     record->entries.clear();
     return false;
@@ -175,7 +227,8 @@ RecordState ReadRecordFile(const char* path, UninstallRecord* record, const char
 }
 
 bool WriteRecordFile(const char* folder, const char* path, const UninstallRecord& record) {
-  const std::string text = RecordText(record);
+  std::string text;
+  if (!RecordText(record, &text)) return false;
   return install::WriteFileSafely(folder, path, reinterpret_cast<const plat::BYTE*>(text.data()),
                                   static_cast<plat::DWORD>(text.size()))
       .written;

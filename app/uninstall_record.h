@@ -28,9 +28,14 @@ struct UninstallRecord {
   void Add(const RecordEntry& entry);
 };
 
-// The record as the file holds it.
-std::string RecordText(const UninstallRecord& record);
-// False, with the reason, when the text is not a whole, unchanged record.
+// The record as the file holds it: UTF-8 text, which its second line names
+// (the entries' texts are in the program's code page and converted); false
+// when a text can't be converted.
+bool RecordText(const UninstallRecord& record, std::string* text);
+// False, with the reason, when the text is not a whole, unchanged record. A
+// record of the first form (its header says record 1, without the encoding
+// line) is text of the system's code page; either form's texts come back in
+// the program's code page, and one that can't makes the record unreadable.
 bool ParseRecord(const std::string& text, UninstallRecord* record, const char** reason);
 
 enum class RecordState { Read, Missing, Damaged };

@@ -51,7 +51,13 @@ RecordEnd ReadRecord(plat::ReadFile* file, const History& history, int* byte) {
     if (*byte == 0) {
       if (length != expected) return RecordEnd::GoOn;
       text[length] = '\0';
-      AddCandidate(text, sizeof text);
+      // The editor is an ANSI program: its text is in the system's code page,
+      // which the program's own (UTF-8) may not be. A text that can't be
+      // converted whole names no folder; the record still counts as taken.
+      char converted[kPathBufferSize];
+      if (plat::ConvertCodePage(plat::SystemCodePage(), text, plat::ProgramCodePage(), converted, sizeof converted)) {
+        AddCandidate(converted, sizeof converted);
+      }
       return RecordEnd::Taken;
     }
     text[length++] = static_cast<char>(*byte);

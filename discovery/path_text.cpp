@@ -14,13 +14,12 @@ namespace {
 constexpr std::size_t kStripLimit = 390;
 static_assert(kStripLimit < kPathBufferSize);
 
-bool IsLetter(char ch) { return plat::IsCharAlphaA(ch) != plat::kFalse; }
-
 // Whether the character at p is one byte (of the ANSI code page).
 bool IsSingleByte(const char* p) { return plat::CharNextA(p) == p + 1; }
 
-// A single-byte letter; a two-byte character counts as no letter.
-bool IsLetterAt(const char* p) { return IsSingleByte(p) && IsLetter(*p); }
+// A letter character: single-byte, or in UTF-8 one of several bytes (a
+// double-byte character counts as no letter).
+bool IsLetterAt(const char* p) { return plat::IsLetterCharacter(p); }
 
 char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + ('a' - 'A')) : ch; }
 
@@ -148,8 +147,8 @@ void CopyLowerCaseAscii(const char* text, char* out, std::size_t capacity) {
     const char* next = plat::CharNextA(p);
     const auto size = static_cast<std::size_t>(next - p);
     if (length + size + 1 > capacity) break;  // a character is copied whole or not at all
-    out[length] = size == 1 ? LowerAscii(*p) : *p;
-    if (size == 2) out[length + 1] = p[1];
+    std::memcpy(out + length, p, size);
+    if (size == 1) out[length] = LowerAscii(*p);
     length += size;
     p = next;
   }

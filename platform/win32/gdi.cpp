@@ -1,5 +1,7 @@
 #include "platform/gdi.h"
 
+#include <vector>
+
 #include "platform/trace_record.h"
 #include "platform/win32/gdi_handles.h"
 
@@ -69,15 +71,37 @@ Colour SetPixel(HDC dc, int x, int y, Colour colour) {
   return ::SetPixel(ToWin(dc), x, y, colour);
 }
 
+namespace {
+
+// GDI's ANSI text calls read text in the code page of the font's character
+// set, not in the program's UTF-8: with UTF-8 as its code page, the program's
+// text goes to the wide calls instead. False when the text isn't UTF-8.
+bool WideOfUtf8(const char* text, int length, std::vector<wchar_t>* wide) {
+  if (length <= 0) return true;
+  const int wideLength = ::MultiByteToWideChar(CP_UTF8, 0, text, length, nullptr, 0);
+  if (wideLength <= 0) return false;
+  wide->resize(static_cast<std::size_t>(wideLength));
+  return ::MultiByteToWideChar(CP_UTF8, 0, text, length, wide->data(), wideLength) == wideLength;
+}
+
+}  // namespace
+
 BOOL TextOutA(HDC dc, int x, int y, const char* text, int length) {
   PLAT_TRACE("TextOutA", .Hex(TraceHandle(dc)).Number(x).Number(y).Text(text).Number(length));
+  std::vector<wchar_t> wide;
+  if (::GetACP() == CP_UTF8 && WideOfUtf8(text, length, &wide)) {
+    return ::TextOutW(ToWin(dc), x, y, wide.data(), static_cast<int>(wide.size()));
+  }
   return ::TextOutA(ToWin(dc), x, y, text, length);
 }
 
 BOOL GetTextExtentPoint32A(HDC dc, const char* text, int length, Size* size) {
   PLAT_TRACE("GetTextExtentPoint32A", .Hex(TraceHandle(dc)).Text(text).Number(length));
   ::SIZE extent{};
-  const BOOL ok = ::GetTextExtentPoint32A(ToWin(dc), text, length, &extent);
+  std::vector<wchar_t> wide;
+  const BOOL ok = ::GetACP() == CP_UTF8 && WideOfUtf8(text, length, &wide)
+                      ? ::GetTextExtentPoint32W(ToWin(dc), wide.data(), static_cast<int>(wide.size()), &extent)
+                      : ::GetTextExtentPoint32A(ToWin(dc), text, length, &extent);
   size->cx = extent.cx;
   size->cy = extent.cy;
   return ok;

@@ -3,7 +3,8 @@
 # the fixture's expected.txt (lines compared without CR). With BITS 32 the
 # program is a 32-bit one on 64-bit Windows, and a fixture whose list differs
 # for it (its own registry view comes first) holds that list in
-# expected-32.txt.
+# expected-32.txt. The lists are UTF-8 text, as the installer prints them; a
+# program of the system's code page must print them in that code page.
 #   discovery_differential.sh native PLUGIN_FOLDERS FIXTURE_DIR [BITS]
 #       the native build on the portable backend (--reg, --drive; BITS 32
 #       adds --program32)
@@ -11,15 +12,22 @@
 #       the Windows build under Wine, in a fresh prefix copy with the fixture
 #       imported (needs WINE_SESSION_DIR, as ctest sets it); its lines must
 #       end in CRLF
+#   discovery_differential.sh wine-system PLUGIN_FOLDERS_EXE FIXTURE_DIR [BITS]
+#       as wine, with the program built without the UTF-8 setting (a Windows
+#       older than 10 1903): it prints in the fixture's code page, and the
+#       fixture's expected-system.txt when there is one
 set -euo pipefail
 
-mode=${1:?usage: discovery_differential.sh native|wine PROGRAM FIXTURE_DIR}
+mode=${1:?usage: discovery_differential.sh native|wine|wine-system PROGRAM FIXTURE_DIR}
 program=${2:?program missing}
 fixture=${3:?fixture missing}
 fixture=$(cd "$fixture" && pwd)
 bits=${4:-64}
 expected=$fixture/expected.txt
 [[ $bits == 32 && -f $fixture/expected-32.txt ]] && expected=$fixture/expected-32.txt
+# A folder whose name the system's code page lacks can't be named by a
+# program of that code page: such a fixture keeps that program's list apart.
+[[ ${1:-} == wine-system && -f $fixture/expected-system.txt ]] && expected=$fixture/expected-system.txt
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 source "$here/machine_code_page.sh"
@@ -69,7 +77,7 @@ case $mode in
     done <"$work/drives.txt"
     "$program" "${args[@]}" >"$work/out.txt" || status=$?
     ;;
-  wine)
+  wine | wine-system)
     # Wine takes its ANSI code page and its host file-name encoding from the
     # locale: pin the one of the fixture's code page, with UTF-8 names, as
     # the fixtures' folders are made.
@@ -88,14 +96,20 @@ if [[ $status -ne 0 ]]; then
   exit 1
 fi
 
-if [[ $mode == wine ]] && grep -q $'[^\r]$' "$work/out.txt"; then
+if [[ $mode != native ]] && grep -q $'[^\r]$' "$work/out.txt"; then
   echo "a line does not end in CRLF:" >&2
   od -c "$work/out.txt" >&2
   exit 1
 fi
 
 tr -d '\r' <"$work/out.txt" >"$work/actual.txt"
-tr -d '\r' <"$expected" >"$work/expected.txt"
+# The native program's code page is Windows-1252, the system program's the
+# fixture's own.
+if [[ $mode == wine ]]; then
+  tr -d '\r' <"$expected" >"$work/expected.txt"
+else
+  tr -d '\r' <"$expected" | iconv -f UTF-8 -t "$(fixture_encoding "$fixture")" >"$work/expected.txt"
+fi
 if ! cmp -s "$work/expected.txt" "$work/actual.txt"; then
   echo "$(basename "$fixture"): the folder list differs from $(basename "$expected") (- expected, + printed):" >&2
   diff -u "$work/expected.txt" "$work/actual.txt" >&2 || true

@@ -11,15 +11,13 @@
 #       drive.
 # dirs.txt: one Windows folder per line (parents are made too).
 # files.txt: lines WINDOWS-PATH=FILE, FILE a path inside the fixture folder.
-# Both are text in the fixture's ANSI code page, as the Windows program sees
-# its paths: Windows-1252, or the code page its file code-page names (932
-# for a Japanese machine; see machine_code_page.sh).
+# Both are UTF-8 text, as the installer (UTF-8 as its code page) sees its
+# paths and as the host names files; see machine_code_page.sh.
 set -euo pipefail
 shopt -s inherit_errexit
 
 fixture=${1:?usage: discovery_machine_setup.sh FIXTURE_DIR [--host ROOT]}
 fixture=$(cd "$fixture" && pwd)
-source "$(dirname "${BASH_SOURCE[0]}")/machine_code_page.sh"
 mode=wine
 if [[ ${2:-} == --host ]]; then
   mode=host
@@ -58,12 +56,12 @@ host_path() {
   echo "$folder/$rest"
 }
 
-# The lines of a fixture list in UTF-8, without CRs and blank lines, into
-# the file $2 (a file, so that a failed conversion stops the set-up).
+# The lines of a fixture list, without CRs and blank lines, into the file
+# $2 (a file, so that a list that is no UTF-8 text stops the set-up).
 list_lines() {
   : >"$2"
   [[ -f $1 ]] || return 0
-  iconv -f "$(fixture_encoding "$fixture")" -t UTF-8 "$1" | tr -d '\r' | sed '/^[[:space:]]*$/d' >"$2"
+  iconv -f UTF-8 -t UTF-8 "$1" | tr -d '\r' | sed '/^[[:space:]]*$/d' >"$2"
 }
 
 lists=$(mktemp -d "${TMPDIR:-/tmp}/machine-lists.XXXXXX")

@@ -1,6 +1,7 @@
 # plugin-folders on every machine fixture: natively on the portable backend,
 # and (Windows build) under Wine on the real API with the fixture imported
-# into a fresh prefix. Both must print the fixture's expected.txt.
+# into a fresh prefix. Both must print the fixture's expected.txt (UTF-8 text;
+# the native program prints it in Windows-1252).
 # Each fixture's expected-why.txt says why each expected line is there; the
 # test fails without it.
 if(NOT BUILD_TESTING)
@@ -23,6 +24,16 @@ foreach(_machine ${_machines})
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/discovery_differential.sh wine
                      $<TARGET_FILE:plugin-folders> ${_machine} ${INSTALLER_PROGRAM_BITS})
     installer_wine_test_properties(${_test})
+    # A machine of another code page than Windows-1252 is also listed by the
+    # program without the UTF-8 setting, as a Windows older than 10 1903 runs
+    # it: the same folders, printed in the machine's code page.
+    if(EXISTS ${_machine}/code-page)
+      set(_test discovery_machine_wine_system_code_page_${_name})
+      add_test(NAME ${_test}
+               COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/discovery_differential.sh wine-system
+                       $<TARGET_FILE:plugin-folders-system-code-page> ${_machine} ${INSTALLER_PROGRAM_BITS})
+      installer_wine_test_properties(${_test})
+    endif()
   elseif(NOT EXISTS ${_machine}/code-page)
     # (A machine of another code page than Windows-1252 is Wine's alone: the
     # portable backend reads registry text as Windows-1252.)

@@ -27,12 +27,17 @@
 #                    planted DLLs beside the installer are never loaded while
 #                    the picker is shown and the web link opens the maker's
 #                    page (both seen to happen); the control program does load them
-#   manifest         the embedded manifest asks for administrator rights
+#   manifest         the embedded manifest asks for administrator rights and
+#                    for UTF-8 as the program's code page
 #   drag_out         real presses on begin and the check box dragged out of
 #                    the window and released there: no click, drawn as before
 #   japanese PAYLOAD_DIR
 #                    code page 932: the Japanese machine's folders listed as
 #                    they exist, the payload installed into the first
+#   beyond_code_page PAYLOAD_DIR
+#                    a Western machine whose folders have Polish and Greek
+#                    names (beyond code page 1252): listed by their names, the
+#                    payload installed into the first
 # Begin, finish and the check box are clicked through the X server (xdotool),
 # as a user clicks; other steps post window messages through ui-driver.
 set -uo pipefail
@@ -109,13 +114,30 @@ capture() {  # capture HOST-PATH: the client area once two captures in a row agr
   return 1
 }
 
+listed_as_expected() {  # listed_as_expected FIXTURE DESCRIPTION: the window's list is the fixture's
+  # expected.txt (UTF-8, as the installer names folders), BROWSE last
+  local out
+  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
+  { tr -d '\r' <"$1/expected.txt" | grep -v '^$'
+    echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
+  grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
+  check "$2" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
+}
+
+# The plug-ins are the x64 builds: these editors' machines are not known, and
+# the system's own (64-bit Wine) chooses.
+installed_byte_for_byte() {  # installed_byte_for_byte PAYLOAD_DIR HOST_FOLDER DESCRIPTION
+  check "Quillmar++.8bf byte for byte in $3" cmp "$1/x64/QUILLMAR++.8BF" "$2/Quillmar++.8bf"
+  check "Stonecarve.8bf byte for byte in $3" cmp "$1/x64/STONECARVE.8BF" "$2/Stonecarve.8bf"
+}
+
 case $case_name in
 folder_list)
   e2e_machine "$machines/demo" || exit 1
   e2e_place "$installer" "$driver"
   start_and_find || exit 1
   out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST" client visible "$FOCUS_SINK_ID")
-  { iconv -f WINDOWS-1252 -t UTF-8 "$machines/demo/expected.txt" | tr -d '\r' | grep -v '^$'
+  { tr -d '\r' <"$machines/demo/expected.txt" | grep -v '^$'
     echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
   grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
   check "demo: the fixture's folders in order, BROWSE last" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
@@ -369,17 +391,28 @@ japanese)
   e2e_machine "$fixture" || exit 1
   e2e_place "$installer" "$driver"
   start_and_find || exit 1
-  out=$(e2e_driver find "$E2E_TITLE" list "$E2E_FOLDER_LIST")
-  { iconv -f CP932 -t UTF-8 "$fixture/expected.txt" | tr -d '\r' | grep -v '^$'
-    echo '******** BROWSE ********'; } | awk '{ print "entry " NR-1 ": " $0 }' >"$E2E_WORK/expected"
-  grep '^entry ' <<<"$out" >"$E2E_WORK/actual"
-  check "the fixture's folders exactly as they exist, BROWSE last" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
+  listed_as_expected "$fixture" "the fixture's folders exactly as they exist, BROWSE last"
   target=$WINEPREFIX/drive_c/ツール/表/Quillmar
   check "the first folder's maker folder is missing before" test ! -e "$target"
   real_click $BEGIN_X $BEGIN_Y settle
-  check "Quillmar++.8bf byte for byte in C:\\ツール\\表\\Quillmar" cmp "$payload/x64/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
-  check "Stonecarve.8bf byte for byte" cmp "$payload/x64/STONECARVE.8BF" "$target/Stonecarve.8bf"
+  installed_byte_for_byte "$payload" "$target" 'C:\ツール\表\Quillmar'
   check "nothing written beside the folder" test "$(ls -A "$WINEPREFIX/drive_c/ツール/表")" = Quillmar
+  real_click $FINISH_X $FINISH_Y
+  check_exit "finish ends with status 0"
+  ;;
+
+beyond_code_page)
+  # Code page 1252, folder names beyond it: the installer (UTF-8 as its
+  # code page) lists them by their names and installs into them.
+  payload=${1:?payload folder missing}
+  fixture=$machines/beyond-code-page
+  e2e_machine "$fixture" || exit 1
+  e2e_place "$installer" "$driver"
+  start_and_find || exit 1
+  listed_as_expected "$fixture" "the folders by their names, BROWSE last"
+  real_click $BEGIN_X $BEGIN_Y settle
+  installed_byte_for_byte "$payload" "$WINEPREFIX/drive_c/users/Łukasz Żółw/Grafika/Plug-ins/Quillmar" \
+    "the Polish user's folder"
   real_click $FINISH_X $FINISH_Y
   check_exit "finish ends with status 0"
   ;;
@@ -391,6 +424,8 @@ manifest)
     grep -q '<requestedExecutionLevel level="requireAdministrator" uiAccess="false"/>' <<<"$out"
   check "supported Windows versions declared (Vista to 11)" \
     test "$(grep -c '<supportedOS Id=' <<<"$out")" = 5
+  check "UTF-8 as the program's code page" \
+    grep -q '<activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8</activeCodePage>' <<<"$out"
   ;;
 
 *)

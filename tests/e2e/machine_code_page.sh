@@ -1,8 +1,10 @@
-# The ANSI code page of a machine fixture, sourced by the scripts that put a
-# fixture in place. A fixture is Windows-1252 unless its file code-page names
-# another: 932 (Japanese), 936 (simplified Chinese), 949 (Korean) or 950
-# (traditional Chinese). Its dirs.txt, files.txt and expected.txt are text
-# in that code page, as the Windows program reads and prints its paths.
+# The system code page of a machine fixture, sourced by the scripts that put
+# a fixture in place. A fixture's machine is a Windows-1252 one unless its
+# file code-page names another: 932 (Japanese), 936 (simplified Chinese), 949
+# (Korean) or 950 (traditional Chinese). Its dirs.txt, files.txt and
+# expected.txt are UTF-8 text, as the installer (UTF-8 as its code page) reads
+# and prints its paths; a program in the system's code page prints the same
+# list in that code page.
 
 fixture_code_page() {
   if [[ -f $1/code-page ]]; then

@@ -25,6 +25,15 @@
 #   damaged_record    a changed, a missing and an unreadable record: status 1,
 #                     a box says why, nothing removed; the intact record then
 #                     uninstalls
+#   beyond_code_page  a Western machine (code page 1252) with folders of
+#                     Polish and Greek names: installed into byte for byte
+#                     (the first found, then one given by /DIR), logged and
+#                     recorded (UTF-8) by their names; the uninstall's box
+#                     names both, Yes removes both installations
+#   japanese_beyond   the Japanese locale (code page 932), a folder of
+#                     Chinese characters: found, installed into, logged; a
+#                     record of the first form (code page 932 text) removes
+#                     exactly the file it lists
 set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -117,6 +126,25 @@ with_box() {  # with_box ANSWER COMMAND...: runs the command until its box shows
   wait $pid
 }
 
+folders_logged() {  # folders_logged FIXTURE: the log's folders found are the fixture's list (UTF-8 both)
+  tr -d '\r' <"$1/expected.txt" | grep -v '^$' | sed 's/^/folder found: /' >"$E2E_WORK/expected-folders"
+  grep '^folder found: ' "$E2E_WORK/log" >"$E2E_WORK/folders"
+  diff -u "$E2E_WORK/expected-folders" "$E2E_WORK/folders"
+}
+
+first_form_record() {  # first_form_record ENCODING FILE ENTRY...: a record as an installer of the system's
+  # code page wrote it (its header says record 1; no encoding line), the entries given as UTF-8
+  python3 - "$@" <<'PY'
+import sys
+encoding, path, entries = sys.argv[1], sys.argv[2], sys.argv[3:]
+body = b"Quillmar plug-in installer record 1\r\n" + b"".join(e.encode(encoding) + b"\r\n" for e in entries)
+check = 2166136261
+for byte in body:
+    check = ((check ^ byte) * 16777619) & 0xFFFFFFFF
+open(path, "wb").write(body + b"end\t%d\t%08x\r\n" % (len(entries), check))
+PY
+}
+
 case $case_name in
 silent_install)
   e2e_machine "$machines/demo" || exit 1
@@ -133,7 +161,7 @@ silent_install)
   check "the log is UTF-8" iconv -f UTF-8 -t UTF-8 "$log" -o /dev/null
   check "every line starts with its time" test -z "$(tr -d '\r' <"$log" | grep -vE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ')"
   tr -d '\r' <"$log" | cut -d' ' -f3- >"$E2E_WORK/log"
-  iconv -f WINDOWS-1252 -t UTF-8 "$machines/demo/expected.txt" | tr -d '\r' | grep -v '^$' |
+  tr -d '\r' <"$machines/demo/expected.txt" | grep -v '^$' |
     sed 's/^/folder found: /' >"$E2E_WORK/expected-folders"
   grep '^folder found: ' "$E2E_WORK/log" >"$E2E_WORK/folders"
   check "the folders found, in list order" diff -u "$E2E_WORK/expected-folders" "$E2E_WORK/folders"
@@ -338,6 +366,73 @@ damaged_record)
   installer_run /UNINSTALL /S
   check "the intact record again: status 0" test $? = 0
   check "the intact record again: the payload is removed" test ! -e "$target/Quillmar++.8bf"
+  ;;
+
+beyond_code_page)
+  # Names that Windows-1252 lacks: a user's folder with Polish letters, an
+  # editor's with Greek ones.
+  fixture=$machines/beyond-code-page
+  e2e_machine "$fixture" || exit 1
+  e2e_place "$installer" "$driver"
+  polish='C:\Users\Łukasz Żółw\Grafika\Plug-Ins\Quillmar\'
+  greek='C:\Programy\Γραφικά\Plugins\Quillmar\'
+  installer_run /S "/LOG=$LOG"
+  check "into the first folder: status 0" test $? = 0
+  check "payload byte for byte in $polish" payload_present "$(host "$polish")"
+  check "the log is UTF-8" iconv -f UTF-8 -t UTF-8 "$E2E_SETUP/install.log" -o /dev/null
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  check "the log names the folders found" folders_logged "$fixture"
+  check "the log names the chosen folder" grep -qxF "chosen folder: $polish" "$E2E_WORK/log"
+  check "the log names the file written" grep -qxF "file written: ${polish}Quillmar++.8bf" "$E2E_WORK/log"
+  installer_run /S "/DIR=$greek" "/LOG=$LOG"
+  check "into the Greek folder by /DIR: status 0" test $? = 0
+  check "payload byte for byte in $greek" payload_present "$(host "$greek")"
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  check "the log names the Greek folder" grep -qxF "file written: ${greek}Stonecarve.8bf" "$E2E_WORK/log"
+  record=$SETUP_HOST/uninstall.dat
+  check "the record is UTF-8 and says so" \
+    test "$(head -n 2 "$record" | tr -d '\r')" = $'Quillmar plug-in installer record 2\nencoding\tUTF-8'
+  check "the record lists the Polish folder's file" grep -qaF "file	${polish}Quillmar++.8bf" "$record"
+  check "the record lists the Greek folder's file" grep -qaF "file	${greek}Quillmar++.8bf" "$record"
+  with_box 6 uninstall_with "$(value_of "$ENTRY_KEY" UninstallString)"
+  check "Yes: status 0" test $? = 0
+  check "the box names the Polish folder" grep -qF "$polish" <<<"$BOX"
+  check "the box names the Greek folder" grep -qF "$greek" <<<"$BOX"
+  for folder in "$polish" "$greek"; do
+    check "the payload is gone from $folder" test ! -e "$(host "$folder")/Quillmar++.8bf" -a ! -e "$(host "$folder")/Stonecarve.8bf"
+  done
+  check "the entry is gone" test -z "$(query "$ENTRY_KEY")"
+  ;;
+
+japanese_beyond)
+  # The Japanese locale: code page 932 is the system's, and a folder of
+  # simplified Chinese characters lies beyond it.
+  export LC_ALL=ja_JP.UTF-8
+  fixture=$machines/japanese-beyond
+  e2e_machine "$fixture" || exit 1
+  e2e_place "$installer" "$driver"
+  chinese='C:\软件\滤镜\Quillmar\'
+  installer_run /S "/LOG=$LOG"
+  check "into the Chinese folder: status 0" test $? = 0
+  check "payload byte for byte in $chinese" payload_present "$(host "$chinese")"
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  check "the log names the folders found" folders_logged "$fixture"
+  check "the log names the file written" grep -qxF "file written: ${chinese}Quillmar++.8bf" "$E2E_WORK/log"
+  # An installation by an installer of the system's code page: its record
+  # is code page 932 text, and one of its folders' characters ends in the
+  # byte of a backslash (表 95 5C).
+  old='C:\ソフト\表\Plugins\Quillmar\'
+  mkdir -p "$(host "$old")"
+  printf 'old plug-in\n' >"$(host "$old")/Old.8bf"
+  printf 'not listed\n' >"$(host "$old")/Kept.8bf"
+  first_form_record CP932 "$SETUP_HOST/uninstall.dat" "file	${old}Old.8bf"
+  installer_run /UNINSTALL /S "/LOG=$LOG"
+  check "the first form's record: status 0" test $? = 0
+  check "the file it lists is removed" test ! -e "$(host "$old")/Old.8bf"
+  check "the file it doesn't list is kept" test -e "$(host "$old")/Kept.8bf"
+  check "this installation's files, which it doesn't list, are kept" payload_present "$(host "$chinese")"
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  check "the log names the removed file" grep -qF "${old}Old.8bf" "$E2E_WORK/log"
   ;;
 
 *)

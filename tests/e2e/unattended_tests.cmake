@@ -12,7 +12,8 @@ else()
   set(_view 64)
 endif()
 
-foreach(_case silent_install skip bad_command_line no_folder another_instance two_folders damaged_record usage window_log)
+foreach(_case silent_install skip bad_command_line no_folder another_instance two_folders damaged_record usage window_log
+              beyond_code_page japanese_beyond)
   add_test(NAME unattended_e2e_${_case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/unattended_e2e.sh ${_case} $<TARGET_FILE:installer>
                    $<TARGET_FILE:ui-driver> ${INSTALLER_PAYLOAD_DIR} ${_view})

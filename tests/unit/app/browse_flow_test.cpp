@@ -24,12 +24,15 @@ using plat::testing::ScriptedPick;
 using Kind = ScriptedPick::Kind;
 
 constexpr char kBrowse[] = "******** BROWSE ********";
+// A folder whose path fills the shell's MAX_PATH buffer (259 bytes).
+const std::string kLongFolder = "C:\\Browsed\\" + std::string(248, 'x');
 
 class BrowseFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(plat::testing::CreateFolder("C:\\Browsed\\First"));
     ASSERT_TRUE(plat::testing::CreateFolder("C:\\Browsed\\Second"));
+    ASSERT_TRUE(plat::testing::CreateFolder(kLongFolder.c_str()));
     app::Instance = plat::GetModuleHandleA(nullptr);
     app::Picker = &picker_;
     app::Surface = new skin::SkinSurface(&skin::TheSkinContext, app::Instance);
@@ -115,6 +118,9 @@ TEST_F(BrowseFlowTest, WhatIsNoFolderSelectsEntryZeroAndKeepsAnEarlierPick) {
       {"no path", {Kind::kNoPath, ""}, 1},
       {"empty path", {Kind::kPath, ""}, 1},
       {"missing folder", {Kind::kPath, "C:\\Browsed\\Missing"}, 1},
+      // The shell gives at most MAX_PATH - 1 bytes: a longer path is cut, and
+      // its cut text would name the existing folder of 259 bytes.
+      {"path cut by the shell", {Kind::kPath, kLongFolder + "yyyy"}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,6 +2,8 @@
 // change, cut or stray line makes it a damaged record that removes nothing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "app/uninstall_record.h"
@@ -21,11 +23,17 @@ UninstallRecord Sample() {
   return record;
 }
 
+std::string Text(const UninstallRecord& record) {
+  std::string text;
+  EXPECT_TRUE(app::RecordText(record, &text));
+  return text;
+}
+
 TEST(UninstallRecord, ComesBackAsWritten) {
   const UninstallRecord written = Sample();
   UninstallRecord read;
   const char* reason = "";
-  ASSERT_TRUE(app::ParseRecord(app::RecordText(written), &read, &reason)) << reason;
+  ASSERT_TRUE(app::ParseRecord(Text(written), &read, &reason)) << reason;
   ASSERT_EQ(read.entries.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(read.entries[i].kind, written.entries[i].kind);
@@ -53,7 +61,7 @@ std::string Changed(std::string text, const std::string& from, const std::string
 }
 
 TEST(UninstallRecord, AnyDamageRemovesNothing) {
-  const std::string good = app::RecordText(Sample());
+  const std::string good = Text(Sample());
   const std::string bodyOnly = good.substr(0, good.rfind("end\t"));
   const std::string damaged[] = {
       "",
@@ -62,7 +70,9 @@ TEST(UninstallRecord, AnyDamageRemovesNothing) {
       good.substr(0, good.size() / 2),                    // cut
       good.substr(0, good.size() - 2),                    // the last line's end missing
       bodyOnly,                                           // no check line
-      Changed(good, "record 1", "record 2"),              // another header
+      Changed(good, "record 2", "record 3"),              // another header
+      Changed(good, "\tUTF-8", "\tUTF-16"),             // another encoding
+      Changed(good, "encoding\tUTF-8\r\n", ""),          // no encoding line
       "file\tC:\\x\r\n" + good,                           // a line before the header
   };
   for (const std::string& text : damaged) {
@@ -81,8 +91,61 @@ TEST(UninstallRecord, ARecordOfOtherLinesWithAValidCheckIsRefused) {
   record.entries.push_back(RecordEntry{RecordKind::Value, "Software\\Quillmar", "HKEY_USERS", 64, "x"});
   UninstallRecord read;
   const char* reason = nullptr;
-  EXPECT_FALSE(app::ParseRecord(app::RecordText(record), &read, &reason));
+  EXPECT_FALSE(app::ParseRecord(Text(record), &read, &reason));
   EXPECT_TRUE(read.entries.empty());
+}
+
+// The record is UTF-8 whatever the program's code page; the test programs
+// run in the system's own, Windows-1252 (0xE9 e acute, C3 A9 in UTF-8).
+std::string WithCheckLine(const std::string& body, std::size_t entries) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a of everything before the check line
+  for (const char ch : body) {
+    hash ^= static_cast<unsigned char>(ch);
+    hash *= 16777619u;
+  }
+  char end[64];
+  std::snprintf(end, sizeof end, "end\t%zu\t%08x\r\n", entries, static_cast<unsigned>(hash));
+  return body + end;
+}
+
+TEST(UninstallRecord, IsUtf8AndSaysSo) {
+  UninstallRecord record;
+  record.Add(RecordEntry{RecordKind::File, "C:\\Caf\xE9s\\Quillmar++.8bf", "", 0, ""});
+  const std::string text = Text(record);
+  EXPECT_EQ(0u, text.find("Quillmar plug-in installer record 2\r\nencoding\tUTF-8\r\n"));
+  EXPECT_NE(std::string::npos, text.find("file\tC:\\Caf\xC3\xA9s\\Quillmar++.8bf\r\n"));
+}
+
+TEST(UninstallRecord, TextsComeBackInTheProgramsCodePage) {
+  struct Case {
+    std::string text;
+    bool read;
+    std::string path;  // as read
+  };
+  const Case cases[] = {
+      {WithCheckLine("Quillmar plug-in installer record 2\r\nencoding\tUTF-8\r\nfile\tC:\\Caf\xC3\xA9s\\a.8bf\r\n", 1),
+       true, "C:\\Caf\xE9s\\a.8bf"},
+      // The first form: text of the system's code page, read as it is.
+      {WithCheckLine("Quillmar plug-in installer record 1\r\nfile\tC:\\Caf\xE9s\\a.8bf\r\n", 1), true,
+       "C:\\Caf\xE9s\\a.8bf"},
+      // L with stroke: no character of Windows-1252, so no file this program
+      // could name; the record removes nothing rather than something else.
+      {WithCheckLine("Quillmar plug-in installer record 2\r\nencoding\tUTF-8\r\nfile\tC:\\\xC5\x81ukasz\\a.8bf\r\n", 1),
+       false, ""},
+      {WithCheckLine("Quillmar plug-in installer record 2\r\nencoding\tUTF-8\r\nfile\tC:\\\xE9\\a.8bf\r\n", 1), false,
+       ""},  // no UTF-8
+  };
+  for (const auto& c : cases) {
+    UninstallRecord read;
+    const char* reason = nullptr;
+    ASSERT_EQ(c.read, app::ParseRecord(c.text, &read, &reason)) << c.text << (reason ? reason : "");
+    if (c.read) {
+      ASSERT_EQ(1u, read.entries.size());
+      EXPECT_EQ(c.path, read.entries[0].path);
+    } else {
+      EXPECT_TRUE(read.entries.empty());
+    }
+  }
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ struct Buffer {
   char text[kPathBufferSize];
   explicit Buffer(const std::string& initial) {
     std::memset(text, '#', sizeof text);
-    std::memcpy(text, initial.c_str(), initial.size() + 1);
+    // copy() rather than memcpy: GCC 12 misjudges the bounds of a memcpy from
+    // a temporary string (-Warray-bounds).
+    text[initial.copy(text, sizeof text - 1)] = '\0';
   }
 };
 
@@ -157,14 +159,18 @@ TEST(LowerCaseAscii, ChangesOnlyAToZ) {
   EXPECT_STREQ("abc xyz \xC0\xC9 [z]", buffer.text);
 }
 
+// The cases of one program code page; Windows-1252 again after each.
+template <unsigned kCodePage>
+class InCodePage : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(plat::portable::SetAnsiCodePage(kCodePage)); }
+  void TearDown() override { plat::portable::SetAnsiCodePage(1252); }
+};
+
 // Code page 932, as on Japanese Windows: a character's second byte may be a
 // backslash or an ASCII letter. "\x95\x5C" is a kanji (hyo), "\x83\x5C" the
 // katakana so, "\x83\x74" fu, "\x83\x67" to, "\x83\x41" a.
-class DoubleByteText : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(plat::portable::SetAnsiCodePage(932)); }
-  void TearDown() override { plat::portable::SetAnsiCodePage(1252); }
-};
+using DoubleByteText = InCodePage<932>;
 
 #define HYO "\x95\x5C"
 #define SOFUTO "\x83\x5C\x83\x74\x83\x67"
@@ -232,6 +238,84 @@ TEST_F(DoubleByteText, LettersAndWordsAreFoundOnlyAtCharacters) {
   Buffer longText("\"" + std::string(388, 'x') + HYO + "yy");
   StripLeadingNonLetters(longText.text);
   EXPECT_EQ(std::string(388, 'x'), longText.text);
+}
+
+// UTF-8, the program's code page where the system honours its manifest: a
+// character is one to four bytes, every byte of one beyond ASCII 0x80 or
+// above. "\xC5\x81" is L with stroke, "\xC5\x82" l with stroke, "\xCF\x89"
+// small omega, "\xE8\xA1\xA8" the kanji hyo, "\xE2\x82\xAC" the euro sign (no
+// letter), "\xF0\x9D\x84\x9E" a musical symbol of four bytes (no letter).
+using Utf8Text = InCodePage<65001>;
+
+#define L_STROKE "\xC5\x81"
+#define l_STROKE "\xC5\x82"
+#define OMEGA "\xCF\x89"
+#define KANJI "\xE8\xA1\xA8"
+#define EURO "\xE2\x82\xAC"
+#define CLEF "\xF0\x9D\x84\x9E"
+
+// A quotation mark, `count` x and `tail`: a text longer than 390 bytes that
+// doesn't begin with a letter.
+std::string QuotedXs(std::size_t count, const char* tail) {
+  std::string text(1, '"');
+  text.append(count, 'x');
+  return text.append(tail);
+}
+
+TEST_F(Utf8Text, CutsNeverSplitACharacter) {
+  // StripLeadingNonLetters cuts a long text to at most 390 bytes first.
+  const TextCase strips[] = {
+      {QuotedXs(388, L_STROKE "yy"), std::string(388, 'x')},
+      {QuotedXs(387, KANJI "yy"), std::string(387, 'x')},
+      {QuotedXs(386, CLEF "yy"), std::string(386, 'x')},
+      {QuotedXs(385, CLEF "yy"), std::string(385, 'x').append(CLEF)},
+      {EURO L_STROKE "ukasz", L_STROKE "ukasz"},  // a letter of two bytes is a letter
+      {KANJI "\\x", KANJI "\\x"},
+      {CLEF "\\x", "x"},
+  };
+  for (const auto& c : strips) {
+    Buffer buffer(c.input);
+    StripLeadingNonLetters(buffer.text);
+    EXPECT_EQ(c.expected, buffer.text) << c.input;
+  }
+
+  Buffer fitted("ab" KANJI "c");
+  CutToFit(fitted.text, 4);
+  EXPECT_STREQ("ab", fitted.text);
+
+  char out[8];
+  std::memset(out, '#', sizeof out);
+  CopyLowerCaseAscii("AB" KANJI "CD", out, 5);
+  EXPECT_STREQ("ab", out) << "a character is copied whole or not at all";
+  CopyLowerCaseAscii("A" CLEF "B", out, sizeof out);
+  EXPECT_STREQ("a" CLEF "b", out);
+
+  Buffer last("C:\\" KANJI);
+  EXPECT_EQ(last.text + 3, LastCharacter(last.text));
+  EXPECT_FALSE(EndsWithBackslash(last.text));
+}
+
+TEST_F(Utf8Text, CaseChangesTouchAsciiLettersOnly) {
+  const TextCase capitalised[] = {
+      {"c:\\" l_STROKE "ukasz\\plug-ins", "C:\\" l_STROKE "ukasz\\Plug-Ins"},  // after a letter: kept
+      {"c:\\" OMEGA "mega", "C:\\" OMEGA "mega"},
+      {"c:\\caf\xC3\xA9s\\\xC3\x89xtra-\xC3\xA9t\xC3\xA9", "C:\\Caf\xC3\xA9s\\\xC3\x89xtra-\xC3\xA9t\xC3\xA9"},
+      {"c:\\" EURO "x" CLEF "y", "C:\\" EURO "X" CLEF "Y"},  // after a non-letter: raised
+      {L_STROKE "x", L_STROKE "x"},
+      {"\xC5x", "\xC5X"},  // a lone byte is no character of UTF-8: no letter, unchanged
+  };
+  for (const auto& c : capitalised) {
+    Buffer buffer(c.input);
+    CapitaliseWords(buffer.text);
+    EXPECT_EQ(c.expected, buffer.text) << c.input;
+  }
+  Buffer lowered("AB" L_STROKE "C");
+  LowerCaseAscii(lowered.text);
+  EXPECT_STREQ("ab" L_STROKE "c", lowered.text);
+
+  EXPECT_FALSE(SameTextIgnoringAsciiCase("C:\\" L_STROKE "ukasz", "c:\\" l_STROKE "ukasz"))
+      << "letters beyond ASCII keep their case";
+  EXPECT_TRUE(SameTextIgnoringAsciiCase("C:\\" L_STROKE "UKASZ\\" KANJI, "c:\\" L_STROKE "ukasz\\" KANJI));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/portable/ansi_code_page.h"
 #include "platform/text.h"
 
 namespace {
@@ -50,6 +51,27 @@ TEST(PortableText, UpperCase) {
   char text[] = "c:\\photo-paint 9\\caf\xe9 \xff";
   EXPECT_EQ(text, CharUpperA(text)) << "upper-cased in place";
   EXPECT_EQ(std::string("C:\\PHOTO-PAINT 9\\CAF\xc9 \x9f"), text);
+}
+
+// With UTF-8 as the program's code page: a character of several bytes steps
+// whole, and no byte of one is a letter or changes case.
+TEST(PortableText, Utf8CodePage) {
+  ASSERT_TRUE(portable::SetAnsiCodePage(65001));
+  const char text[] = "\xC5\x81" "a\xE8\xA1\xA8\xF0\x9D\x84\x9E\xC5" "b";
+  const int steps[] = {2, 1, 3, 4, 1, 1};  // a lone lead byte stands alone
+  const char* p = text;
+  for (const int step : steps) {
+    EXPECT_EQ(p + step, CharNextA(p)) << p - text;
+    p = CharNextA(p);
+  }
+  EXPECT_EQ(p, CharNextA(p)) << "at the NUL";
+  EXPECT_FALSE(IsCharAlphaA('\xC5'));
+  EXPECT_TRUE(IsLetterCharacter("\xC5\x81"));
+  EXPECT_FALSE(IsLetterCharacter("\xE2\x82\xAC")) << "the euro sign";
+  EXPECT_EQ('\xE9', CharUpperCharA('\xE9'));
+  char upper[] = "c:\\\xC5\x82ukasz";
+  EXPECT_STREQ("C:\\\xC5\x82UKASZ", CharUpperA(upper));
+  portable::SetAnsiCodePage(1252);
 }
 
 }  // namespace
