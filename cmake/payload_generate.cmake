@@ -7,7 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 # backend's resource table, a C++ source. MODE check: the check alone.
 # With CHECK_TOOL, the payload is first checked by the installer's own
 # decision code (tools/payload-check; the list it reads is written to
-# OUTPUT.list): CHECK ERROR stops with its findings, CHECK WARN reports them
+# OUTPUT.list.RUN, RUN a name of the run's own): CHECK ERROR stops with its findings, CHECK WARN reports them
 # and goes on.
 
 # The resource name of a payload file: %XX escapes decoded (a % without two
@@ -104,14 +104,22 @@ foreach(folder type IN ZIP_LISTS architecture_folders architecture_types)
   endif()
 endforeach()
 
+# Several targets' builds may run this rule for one OUTPUT at the same time
+# (the installer programs share their .rc file and its dependencies): each
+# run works in files of its own and puts OUTPUT in place in one rename, so
+# that no run reads another's half-written file.
+string(TIMESTAMP now "%s%f")
+string(RANDOM LENGTH 12 RANDOM_SEED "${now}" run_id)
+
 if(CHECK_TOOL)
   set(list_text "")
   foreach(file type name IN ZIP_LISTS files types names)
     string(APPEND list_text "${type}\t${name}\t${file}\n")
   endforeach()
-  file(WRITE "${OUTPUT}.list" "${list_text}")
-  execute_process(COMMAND "${CHECK_TOOL}" "${OUTPUT}.list" RESULT_VARIABLE check_status
+  file(WRITE "${OUTPUT}.list.${run_id}" "${list_text}")
+  execute_process(COMMAND "${CHECK_TOOL}" "${OUTPUT}.list.${run_id}" RESULT_VARIABLE check_status
                   OUTPUT_VARIABLE findings ERROR_VARIABLE findings)
+  file(REMOVE "${OUTPUT}.list.${run_id}")
   string(STRIP "${findings}" findings)
   # Indented, so that CMake shows each finding on a line of its own.
   string(REPLACE "\n" "\n  " findings "  ${findings}")
@@ -166,4 +174,5 @@ else()
   message(FATAL_ERROR "MODE must be rc, table or check")
 endif()
 
-file(WRITE "${OUTPUT}" "${text}")
+file(WRITE "${OUTPUT}.${run_id}" "${text}")
+file(RENAME "${OUTPUT}.${run_id}" "${OUTPUT}")
