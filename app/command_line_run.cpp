@@ -71,7 +71,7 @@ int RunSilentInstall(plat::HINSTANCE instance, const CommandLine& line) {
     Log("result: no target folder");
     return kExitNoTargetFolder;
   }
-  switch (InstallIntoInstallPath(instance, line.skips, line.skipCount)) {
+  switch (InstallIntoInstallPath(instance, line.skips, line.skipCount, nullptr)) {
     case RunResult::Installed: return kExitDone;
     case RunResult::InstalledWithFailures: return kExitWithFailures;
     case RunResult::NoLoadablePlugin: return kExitNoLoadablePlugin;

@@ -3,14 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "app/file_in_use.h"
 #include "app/host_machines.h"
 #include "app/install_log.h"
 #include "app/uninstall_registration.h"
 #include "install/install_path.h"
 #include "install/install_payload.h"
+#include "install/install_resource.h"
 #include "install/payload_architecture.h"
 #include "install/plugin_builds.h"
 #include "install/resource_decision.h"
+#include "install/set_aside.h"
 #include "install/skip_list.h"
 #include "platform/app_process.h"
 #include "platform/app_system.h"
@@ -49,9 +52,34 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return false;
 }
 
+// A file held so that it could be neither replaced nor set aside.
+bool IsHeldFile(const install::InstallProblem& problem) {
+  return problem.kind == install::InstallProblemKind::FileFailed && problem.heldByAnotherProgram;
+}
+
+// Each held file in turn: the box names its holder; Retry installs that
+// resource again (and asks again should it still fail), Cancel leaves it.
+void RetryHeldFiles(plat::HMODULE program, plat::HWND window, install::InstallOutcome* outcome) {
+  for (std::size_t i = 0; i < outcome->problems.size();) {
+    const install::InstallProblem problem = outcome->problems[i];
+    const std::string path = std::string(install::InstallPath) + problem.subject;
+    if (!IsHeldFile(problem) || !UserRetriesHeldFile(window, path.c_str())) {
+      ++i;
+      continue;
+    }
+    outcome->problems.erase(outcome->problems.begin() + static_cast<std::ptrdiff_t>(i));
+    // The resource as the problem names it: a build with its folder in front.
+    install::VisitBuild(program, install::PluginBuildOfText(problem.resource), install::InstallResource,
+                        reinterpret_cast<plat::LONG_PTR>(outcome));
+  }
+}
+
 void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::string>& existing) {
   for (const std::string& name : outcome.filesWritten) {
-    Log("file %s: %s%s", Contains(existing, name) ? "replaced" : "written", install::InstallPath, name.c_str());
+    const char* what = Contains(outcome.replacedInUse, name) ? install::kReplacedInUse
+                       : Contains(existing, name)            ? "replaced"
+                                                             : "written";
+    Log("file %s: %s%s", what, install::InstallPath, name.c_str());
   }
   for (const install::SkippedResource& skipped : outcome.skipped) {
     Log("skipped: %s (component %s left out)", skipped.resource.c_str(), skipped.skipName.c_str());
@@ -69,11 +97,16 @@ void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::s
       case install::InstallProblemKind::Refused: what = "refused"; break;
       case install::InstallProblemKind::FileFailed: what = "file not written"; break;
       case install::InstallProblemKind::TemporaryFileLeft: what = "temporary file left"; break;
+      case install::InstallProblemKind::OldFileLeftAside: what = "old file left aside"; break;
       case install::InstallProblemKind::ValueFailed:
       case install::InstallProblemKind::MachineValueFailed: what = "preset value not written"; break;
     }
     Log("%s: %s (%s): %s [error %ld]", what, problem.resource.c_str(), problem.subject.c_str(),
         problem.reason.c_str(), static_cast<long>(problem.error));
+    // Held even against renaming: the log names who holds it.
+    if (IsHeldFile(problem)) {
+      Log("%s", InUseText((std::string(install::InstallPath) + problem.subject).c_str()).c_str());
+    }
   }
   if (outcome.stoppedEarly) {
     Log("stopped at %s: %s", outcome.stopResource.c_str(), outcome.stopReason.c_str());
@@ -87,7 +120,8 @@ void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::s
 
 }  // namespace
 
-RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipNames, std::size_t skipCount) {
+RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipNames, std::size_t skipCount,
+                                 plat::HWND window) {
   Log("chosen folder: %s", install::InstallPath);
   bool created = false;
   if (!plat::SetCurrentDirectoryA(install::InstallPath)) {
@@ -101,12 +135,18 @@ RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipN
   }
   for (std::size_t i = 0; i < skipCount; ++i) install::AddSkipName(skipNames[i]);
 
+  // Files that earlier runs set aside, once nothing holds them any more.
+  std::vector<std::string> leftovers;
+  install::RemoveSetAsideLeftovers(install::InstallPath, &leftovers);
+  for (const std::string& path : leftovers) Log("set-aside file removed: %s", path.c_str());
+
   const HostMachines host = MachinesOfInstallPath();
   Log("plug-ins for: %s (%s)", install::MachineSetText(host.machines).c_str(),
       host.fromEditor ? "the editor's" : "the system's: the editor's are not known");
   const std::vector<std::string> existing = LogOpen() ? ExistingTargets(program, host.machines)
                                                       : std::vector<std::string>{};
-  const install::InstallOutcome outcome = install::InstallPayload(program, host.machines);
+  install::InstallOutcome outcome = install::InstallPayload(program, host.machines);
+  if (window) RetryHeldFiles(program, window, &outcome);
   LogOutcome(outcome, existing);
   RegisterInstallation(program, outcome, install::InstallPath, created);
   if (outcome.NoLoadablePlugin()) {

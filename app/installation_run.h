@@ -7,6 +7,7 @@
 
 #include "install/install_outcome.h"
 #include "platform/module.h"
+#include "platform/gdi_types.h"
 
 namespace app {
 
@@ -19,7 +20,11 @@ enum class RunResult { Installed, InstalledWithFailures, NoLoadablePlugin, Folde
 // folder or creates it (one level); when it can do neither nothing else
 // happens. Then puts the skipped components' names into the SkipList and
 // installs the payload, with the builds of the plug-ins for the machines of
-// the folder's host (host_machines.h).
-RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipNames, std::size_t skipCount);
+// the folder's host (host_machines.h). A file that another program holds so that it can't
+// be replaced is named in a box owned by `window`, which lets the user close
+// that program and retry; without a window (unattended) only the log names
+// the program.
+RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipNames, std::size_t skipCount,
+                                 plat::HWND window);
 
 }  // namespace app

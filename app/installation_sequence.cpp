@@ -78,7 +78,7 @@ void RunInstallation(plat::HWND dialog) {
     if (component && component->value == 0) skipNames[skipCount++] = component->componentName;
   }
   // A folder that can be neither entered nor created: the user may pick another.
-  const RunResult result = InstallIntoInstallPath(Instance, skipNames, skipCount);
+  const RunResult result = InstallIntoInstallPath(Instance, skipNames, skipCount, dialog);
   if (result == RunResult::FolderUnusable) return;
   InstallFailed = result == RunResult::InstalledWithFailures;
   NoPluginInstalled = result == RunResult::NoLoadablePlugin;

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/file_in_use.h"
 #include "app/install_log.h"
 #include "app/uninstall_places.h"
 #include "app/uninstall_record.h"
+#include "install/set_aside.h"
 #include "platform/app_dialog.h"
 #include "platform/app_system.h"
 #include "platform/file_writing.h"
@@ -42,7 +44,8 @@ std::string ParentFolder(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(0, slash + 1);
 }
 
-bool RemoveFile(const RecordEntry& entry) {
+// `window`: a box may ask to close a program that holds the file (not with /S).
+bool RemoveFile(const RecordEntry& entry, bool window) {
   if (plat::DeleteFileA(entry.path.c_str())) {
     Log("file removed: %s", entry.path.c_str());
     return true;
@@ -52,8 +55,49 @@ bool RemoveFile(const RecordEntry& entry) {
     Log("file already gone: %s", entry.path.c_str());
     return true;
   }
+  // Loaded by an editor: renamed out of the editor's sight now, deleted at
+  // the next restart. (A folder in the file's place is no file in use.)
+  const bool inUse =
+      install::IsInUseError(static_cast<plat::Status>(error)) && install::IsPlainFile(entry.path.c_str());
+  if (inUse) {
+    const install::SetAsideResult aside = install::SetAsideUntilRestart(entry.path.c_str());
+    if (aside.done) {
+      Log("file removed at the next restart: %s (in use; set aside as %s)", entry.path.c_str(),
+          aside.asidePath.c_str());
+      return true;
+    }
+    if (!aside.asidePath.empty()) {
+      Log("file set aside but not given its name back: %s is now %s [error %ld]", entry.path.c_str(),
+          aside.asidePath.c_str(), static_cast<long>(aside.putBackError));
+    }
+  }
   Log("file not removed: %s [error %lu]", entry.path.c_str(), static_cast<unsigned long>(error));
+  if (!inUse) return false;
+  if (window && UserRetriesHeldFile(nullptr, entry.path.c_str())) return RemoveFile(entry, window);
+  Log("%s", InUseText(entry.path.c_str()).c_str());
   return false;
+}
+
+// The folders of the record's files, each once, in record order.
+std::vector<std::string> FileFolders(const UninstallRecord& record) {
+  std::vector<std::string> folders;
+  for (const RecordEntry& entry : record.entries) {
+    if (entry.kind != RecordKind::File) continue;
+    const std::string folder = ParentFolder(entry.path);
+    bool listed = false;
+    for (const std::string& known : folders) listed = listed || SamePath(known.c_str(), folder.c_str());
+    if (!listed) folders.push_back(folder);
+  }
+  return folders;
+}
+
+// Files that earlier runs set aside in the record's folders, once free.
+void RemoveSetAsideLeftovers(const UninstallRecord& record) {
+  for (const std::string& folder : FileFolders(record)) {
+    std::vector<std::string> removed;
+    install::RemoveSetAsideLeftovers(folder.c_str(), &removed);
+    for (const std::string& path : removed) Log("set-aside file removed: %s", path.c_str());
+  }
 }
 
 bool RemoveValue(const RecordEntry& entry) {
@@ -131,16 +175,7 @@ int NothingRemoved(const CommandLine& line, const char* reason) {
 
 bool UserConfirms(const UninstallRecord& record) {
   std::string text = "Remove the Quillmar plug-ins from these folders?\n";
-  std::vector<std::string> folders;
-  for (const RecordEntry& entry : record.entries) {
-    if (entry.kind != RecordKind::File) continue;
-    const std::string folder = ParentFolder(entry.path);
-    bool listed = false;
-    for (const std::string& known : folders) listed = listed || SamePath(known.c_str(), folder.c_str());
-    if (listed) continue;
-    folders.push_back(folder);
-    text += "\n" + folder;
-  }
+  for (const std::string& folder : FileFolders(record)) text += "\n" + folder;
   text += "\n\nOther files in these folders are not touched.";
   return plat::MessageBoxA(nullptr, text.c_str(), kDisplayName, plat::MB_YESNO | plat::MB_ICONQUESTION) ==
          plat::IDYES;
@@ -209,8 +244,9 @@ int RunUninstall(const CommandLine& line) {
   // What could not be removed stays in the record, with the entry and the
   // installer's copy, so that the removal can be tried again.
   UninstallRecord left;
+  RemoveSetAsideLeftovers(record);
   for (const RecordEntry& entry : record.entries) {
-    if (entry.kind == RecordKind::File && !RemoveFile(entry)) left.Add(entry);
+    if (entry.kind == RecordKind::File && !RemoveFile(entry, !line.silent)) left.Add(entry);
   }
   for (const RecordEntry& entry : record.entries) {
     if (entry.kind == RecordKind::Value && !RemoveValue(entry)) left.Add(entry);

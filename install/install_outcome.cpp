@@ -10,6 +10,7 @@ const char* KindName(InstallProblemKind kind) {
     case InstallProblemKind::Refused: return "refused";
     case InstallProblemKind::FileFailed: return "file failed";
     case InstallProblemKind::TemporaryFileLeft: return "temporary file left";
+    case InstallProblemKind::OldFileLeftAside: return "old file left aside";
     case InstallProblemKind::ValueFailed: return "value failed";
     case InstallProblemKind::MachineValueFailed: return "machine value not written";
   }
@@ -40,6 +41,7 @@ std::string InstallOutcome::NoLoadablePluginSentence() const {
 
 std::string InstallOutcome::Describe() const {
   std::string text;
+  for (const std::string& name : replacedInUse) text += name + ": " + kReplacedInUse + '\n';
   for (const InstallProblem& problem : problems) {
     text += std::string(KindName(problem.kind)) + ": " + problem.resource + " (" + problem.subject + "): " +
             problem.reason;

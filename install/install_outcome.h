@@ -11,6 +11,9 @@
 
 namespace install {
 
+// What the log and the outcome say of a file replaced while it was in use.
+inline constexpr char kReplacedInUse[] = "replaced; the old file is removed at restart";
+
 enum class InstallProblemKind {
   // The resource can't be installed as it is: an unsafe file name, a path
   // too long, a preset resource too short, a numbered resource. Nothing of it
@@ -21,6 +24,9 @@ enum class InstallProblemKind {
   FileFailed,
   // A temporary file could not be removed after a failure (subject: its path).
   TemporaryFileLeft,
+  // The old file, in use, was set aside to make way for the new one, but
+  // then could not be given its own name back (subject: where it is now).
+  OldFileLeftAside,
   // A preset value could not be written under HKEY_CURRENT_USER.
   ValueFailed,
   // A preset value could not be written under HKEY_LOCAL_MACHINE (in one of
@@ -44,6 +50,9 @@ struct InstallProblem {
   std::string subject;   // the file name, value name or path concerned
   std::string reason;    // a short phrase
   plat::Status error;    // the system's error code, 0 when none applies
+  // FileFailed: another program holds the file so that it can be neither
+  // replaced nor renamed.
+  bool heldByAnotherProgram = false;
 };
 
 struct SkippedResource {
@@ -53,6 +62,9 @@ struct SkippedResource {
 
 struct InstallOutcome {
   std::vector<std::string> filesWritten;   // file names, in the order written
+  // Of those, the ones whose old file was in use: it was set aside and is
+  // removed at the next restart.
+  std::vector<std::string> replacedInUse;
   // "HKEY_CURRENT_USER\Software\...\Portrait01", and under the local machine
   // with its view: "HKEY_LOCAL_MACHINE\Software\...\Portrait01 (64-bit view)".
   std::vector<std::string> valuesWritten;
@@ -86,7 +98,8 @@ struct InstallOutcome {
   // Values missing under HKEY_LOCAL_MACHINE alone don't count.
   bool HasFailure() const;
 
-  // One line per problem and for an early stop, for logs and test messages.
+  // One line per file replaced while in use, per problem and for an early
+  // stop, for logs and test messages.
   std::string Describe() const;
 };
 

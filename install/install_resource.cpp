@@ -54,13 +54,19 @@ void InstallFile(const ResourceDecision& decision, const char* resource, Install
   if (!outcome) return;
   if (result.written) {
     outcome->filesWritten.push_back(decision.normalisedName);
+    if (!result.oldFileSetAside.empty()) outcome->replacedInUse.push_back(decision.normalisedName);
     return;
   }
   outcome->problems.push_back(
       Problem(InstallProblemKind::FileFailed, resource, decision.normalisedName, result.failedStep, result.error));
+  outcome->problems.back().heldByAnotherProgram = result.heldByAnotherProgram;
   if (!result.temporaryLeft.empty()) {
     outcome->problems.push_back(Problem(InstallProblemKind::TemporaryFileLeft, resource, result.temporaryLeft,
                                         "temporary file not removed", result.removeError));
+  }
+  if (!result.oldFileLeftAt.empty()) {
+    outcome->problems.push_back(Problem(InstallProblemKind::OldFileLeftAside, resource, result.oldFileLeftAt,
+                                        "the old file could not be given its name back", result.putBackError));
   }
 }
 

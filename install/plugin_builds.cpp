@@ -43,6 +43,14 @@ PluginBuildChoice ChoosePluginBuilds(plat::HMODULE module, discovery::MachineSet
   return choice;
 }
 
+PluginBuild PluginBuildOfText(const std::string& text) {
+  for (const PayloadArchitecture& architecture : kPayloadArchitectures) {
+    const std::string prefix = std::string(architecture.folder) + "\\";
+    if (text.compare(0, prefix.size(), prefix) == 0) return {architecture.resourceType, text.substr(prefix.size())};
+  }
+  return {kPayloadResourceType, text};
+}
+
 plat::BOOL VisitBuild(plat::HMODULE module, const PluginBuild& build, plat::ENUMRESNAMEPROCA callback,
                       plat::LONG_PTR param) {
   std::vector<char> name(build.name.begin(), build.name.end());

@@ -31,6 +31,10 @@ struct PluginBuildChoice {
 
 PluginBuildChoice ChoosePluginBuilds(plat::HMODULE module, discovery::MachineSet hostMachines);
 
+// The resource a PayloadResourceText names: "x64\NAME" the build of that
+// folder, any other text a top-level (type 3000) resource of that name.
+PluginBuild PluginBuildOfText(const std::string& text);
+
 // Calls `callback` for one build as the resource enumeration calls it (with
 // a copy of the name of its own); returns what the callback returns.
 plat::BOOL VisitBuild(plat::HMODULE module, const PluginBuild& build, plat::ENUMRESNAMEPROCA callback,

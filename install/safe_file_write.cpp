@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "install/resource_decision.h"
+#include "install/set_aside.h"
 #include "platform/file_writing.h"
 #include "platform/handle.h"
 #include "platform/scoped_handle.h"
@@ -73,6 +74,34 @@ void RemoveTemporary(const char* path, SafeWriteResult* result) {
   result->removeError = static_cast<plat::Status>(plat::GetLastError());
 }
 
+// The target is in use: it makes way by being set aside, and the temporary
+// file takes its name. Any step failing leaves the old file under its name.
+const char* ReplaceInUse(const char* temporary, const char* targetPath, SafeWriteResult* result,
+                         plat::Status* error) {
+  const SetAsideResult aside = SetAsideUntilRestart(targetPath);
+  // Held so that it can't even be renamed: plainly not replaceable, with the
+  // replace's own error.
+  if (aside.renameRefused) {
+    result->heldByAnotherProgram = true;
+    return "cannot replace the file";
+  }
+  if (!aside.done) {
+    *error = aside.error;
+    result->oldFileLeftAt = aside.asidePath;
+    result->putBackError = aside.putBackError;
+    return aside.failedStep;
+  }
+  if (plat::MoveFileExA(temporary, targetPath, plat::MOVEFILE_REPLACE_EXISTING | plat::MOVEFILE_WRITE_THROUGH)) {
+    result->oldFileSetAside = aside.asidePath;
+    return nullptr;
+  }
+  *error = static_cast<plat::Status>(plat::GetLastError());
+  // Back under its own name the pending deletion (of the set-aside name) no
+  // longer reaches it; should even that fail, the outcome says where it is.
+  if (!PutBack(aside.asidePath, targetPath, &result->putBackError)) result->oldFileLeftAt = aside.asidePath;
+  return "cannot replace the file";
+}
+
 }  // namespace
 
 SafeWriteResult WriteFileSafely(const char* folder, const char* targetPath, const plat::BYTE* bytes,
@@ -83,6 +112,7 @@ SafeWriteResult WriteFileSafely(const char* folder, const char* targetPath, cons
   if (!file) return Failed("cannot create a temporary file", error);
 
   const char* failedStep = nullptr;
+  bool replaceRefused = false;
   if (!WriteAll(file.Get(), bytes, size, &error)) {
     failedStep = "write failed";
   } else if (!plat::FlushFileBuffers(file.Get())) {
@@ -100,13 +130,19 @@ SafeWriteResult WriteFileSafely(const char* folder, const char* targetPath, cons
                                 plat::MOVEFILE_REPLACE_EXISTING | plat::MOVEFILE_WRITE_THROUGH)) {
     failedStep = "cannot replace the file";
     error = static_cast<plat::Status>(plat::GetLastError());
+    replaceRefused = true;
+  }
+  SafeWriteResult result;
+  if (replaceRefused && IsInUseError(error) && IsPlainFile(targetPath)) {
+    failedStep = ReplaceInUse(temporary, targetPath, &result, &error);
   }
   if (failedStep) {
-    SafeWriteResult result = Failed(failedStep, error);
+    const SafeWriteResult failed = Failed(failedStep, error);
+    result.failedStep = failed.failedStep;
+    result.error = failed.error;
     RemoveTemporary(temporary, &result);
     return result;
   }
-  SafeWriteResult result;
   result.written = true;
   return result;
 }

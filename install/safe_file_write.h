@@ -11,6 +11,17 @@ namespace install {
 
 struct SafeWriteResult {
   bool written = false;
+  // The old file was in use (an editor has it loaded): it was set aside
+  // under this path, and the next restart deletes it.
+  std::string oldFileSetAside;
+  // After a failure the old file is back under its own name, except when
+  // even that failed: then it is here, and the outcome says so (should its
+  // removal at restart have been arranged already, it is removed then).
+  std::string oldFileLeftAt;
+  plat::Status putBackError = 0;
+  // Another program holds the file so that it can be neither replaced nor
+  // renamed (open without delete sharing).
+  bool heldByAnotherProgram = false;
   const char* failedStep = nullptr;  // a short phrase, when not written
   plat::Status error = 0;            // GetLastError of the failed step
   // After a failure the temporary file is removed; when even that fails its
@@ -21,7 +32,9 @@ struct SafeWriteResult {
 
 // Writes `size` bytes as the file `targetPath` in `folder` (which ends with a
 // backslash and holds the target). On success the target holds exactly the
-// new bytes; on failure it keeps its old bytes (or stays missing).
+// new bytes; on failure it keeps its old bytes (or stays missing). A target
+// in use that can still be renamed is set aside (install/set_aside.h) to
+// make way for the new file.
 SafeWriteResult WriteFileSafely(const char* folder, const char* targetPath, const plat::BYTE* bytes,
                                 plat::DWORD size);
 

@@ -58,6 +58,15 @@ inline constexpr int IDCANCEL = 2;
 #ifndef MB_OK
 inline constexpr UINT MB_OK = 0x0;
 #endif
+#ifndef MB_RETRYCANCEL
+inline constexpr UINT MB_RETRYCANCEL = 0x5;
+#endif
+#ifndef MB_ICONWARNING
+inline constexpr UINT MB_ICONWARNING = 0x30;
+#endif
+#ifndef IDRETRY
+inline constexpr int IDRETRY = 4;
+#endif
 #ifndef BM_CLICK
 inline constexpr UINT BM_CLICK = 0x00F5;
 #endif

@@ -54,10 +54,6 @@ DWORD GetTempPathA(DWORD size, char* path);
 // The size of a file, false when it can't be asked.
 BOOL GetFileSizeOfPath(const char* path, std::uint64_t* size);
 
-#ifndef MOVEFILE_DELAY_UNTIL_REBOOT
-inline constexpr DWORD MOVEFILE_DELAY_UNTIL_REBOOT = 0x4;
-#endif
-
 // Starts a program with a command line (modifiable, as Windows wants it),
 // without waiting; the process and thread handles are closed at once.
 BOOL CreateProcessA(const char* applicationName, char* commandLine);

@@ -34,8 +34,20 @@ inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 #ifndef MOVEFILE_REPLACE_EXISTING
 inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
 #endif
+#ifndef MOVEFILE_DELAY_UNTIL_REBOOT
+inline constexpr DWORD MOVEFILE_DELAY_UNTIL_REBOOT = 0x4;
+#endif
 #ifndef MOVEFILE_WRITE_THROUGH
 inline constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
+#endif
+#ifndef FILE_ATTRIBUTE_READONLY
+inline constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x1;
+#endif
+#ifndef FILE_ATTRIBUTE_DIRECTORY
+inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
+#endif
+#ifndef INVALID_FILE_ATTRIBUTES
+inline constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;
 #endif
 
 // Error codes the file operations give (winerror.h values).
@@ -57,6 +69,9 @@ inline constexpr Status ERROR_INVALID_NAME = 123;
 #ifndef ERROR_FILENAME_EXCED_RANGE
 inline constexpr Status ERROR_FILENAME_EXCED_RANGE = 206;
 #endif
+#ifndef ERROR_USER_MAPPED_FILE
+inline constexpr Status ERROR_USER_MAPPED_FILE = 1224;
+#endif
 
 // No security attributes, overlapped structures or template files are used:
 // those arguments are always null.
@@ -67,8 +82,13 @@ BOOL WriteFile(HANDLE file, const void* buffer, DWORD bytesToWrite, DWORD* bytes
 
 BOOL FlushFileBuffers(HANDLE file);
 
+// With MOVEFILE_DELAY_UNTIL_REBOOT the move (a deletion when newFileName is
+// null) is only recorded, to be carried out at the next restart.
 BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD flags);
 
 BOOL DeleteFileA(const char* fileName);
+
+// INVALID_FILE_ATTRIBUTES when the path names nothing.
+DWORD GetFileAttributesA(const char* fileName);
 
 }  // namespace plat

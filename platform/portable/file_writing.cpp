@@ -17,6 +17,7 @@
 #include "platform/portable/drives.h"
 #include "platform/portable/file_faults.h"
 #include "platform/portable/last_error.h"
+#include "platform/portable/pending_renames.h"
 #include "platform/trace_record.h"
 
 namespace plat {
@@ -27,6 +28,9 @@ struct KernelObject {
   std::string hostPath;
   DWORD access;
   DWORD share;
+  // Mapped as a loaded program image (a DLL an editor has loaded): the file
+  // can be renamed but neither written, replaced nor deleted.
+  bool image = false;
 };
 
 namespace {
@@ -41,6 +45,11 @@ constexpr DWORD kFileShareDelete = 0x4;
 std::unordered_set<KernelObject*>& OpenFiles() {
   static std::unordered_set<KernelObject*> files;
   return files;
+}
+
+std::vector<portable::PendingRename>& PendingRenames() {
+  static std::vector<portable::PendingRename> renames;
+  return renames;
 }
 
 struct FaultPlan {
@@ -99,6 +108,7 @@ DWORD ResolveTarget(const char* windowsPath, Target* target) {
 }
 
 bool Conflicts(const KernelObject& open, DWORD access, DWORD share) {
+  if ((access & GENERIC_WRITE) && open.image) return true;
   if ((access & GENERIC_WRITE) && !(open.share & kFileShareWrite)) return true;
   if ((access & GENERIC_READ) && !(open.share & FILE_SHARE_READ)) return true;
   if ((open.access & GENERIC_WRITE) && !(share & kFileShareWrite)) return true;
@@ -114,6 +124,22 @@ bool SharingForbids(const std::string& hostPath, DWORD access, DWORD share) {
     if (access == 0 ? !(open->share & kFileShareDelete) : Conflicts(*open, access, share)) return true;
   }
   return false;
+}
+
+// True when a loaded image keeps the file from being deleted or replaced
+// (Windows answers ERROR_ACCESS_DENIED; renaming it is allowed).
+bool MappedAsImage(const std::string& hostPath) {
+  for (const KernelObject* open : OpenFiles()) {
+    if (open->hostPath == hostPath && open->image) return true;
+  }
+  return false;
+}
+
+// Open handles follow their file to its new name, as Windows' do.
+void FollowRename(const std::string& from, const std::string& to) {
+  for (KernelObject* open : OpenFiles()) {
+    if (open->hostPath == from) open->hostPath = to;
+  }
 }
 
 bool IsOpenFile(HANDLE file) { return file && OpenFiles().count(file) != 0; }
@@ -229,6 +255,11 @@ BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD fl
   if (InjectedHere("MoveFileExA")) return Fail(Faults().error);
   Target source;
   if (const DWORD error = ResolveTarget(existingFileName, &source); error != ERROR_SUCCESS) return Fail(error);
+  if (flags & MOVEFILE_DELAY_UNTIL_REBOOT) {
+    // Only recorded: the restart carries it out (PendingFileRenameOperations).
+    PendingRenames().push_back(portable::PendingRename{existingFileName, newFileName ? newFileName : ""});
+    return kTrue;
+  }
   if (source.kind == EntryKind::Missing) return Fail(ERROR_FILE_NOT_FOUND);
   Target destination;
   if (const DWORD error = ResolveTarget(newFileName, &destination); error != ERROR_SUCCESS) return Fail(error);
@@ -236,9 +267,12 @@ BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD fl
   if (destination.hostPath != source.hostPath && destination.kind != EntryKind::Missing) {
     if (!(flags & MOVEFILE_REPLACE_EXISTING)) return Fail(ERROR_ALREADY_EXISTS);
     if (destination.kind == EntryKind::Folder || source.kind == EntryKind::Folder) return Fail(ERROR_ACCESS_DENIED);
-    if (SharingForbids(destination.hostPath, 0, 0)) return Fail(ERROR_ACCESS_DENIED);
+    if (SharingForbids(destination.hostPath, 0, 0) || MappedAsImage(destination.hostPath)) {
+      return Fail(ERROR_ACCESS_DENIED);
+    }
   }
   if (std::rename(source.hostPath.c_str(), destination.hostPath.c_str()) != 0) return Fail(FromErrno(errno));
+  FollowRename(source.hostPath, destination.hostPath);
   if (flags & MOVEFILE_WRITE_THROUGH) {
     // The rename reaches the disk before the call returns.
     const int folder = ::open(FolderOf(destination.hostPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -258,8 +292,25 @@ BOOL DeleteFileA(const char* fileName) {
   if (target.kind == EntryKind::Missing) return Fail(ERROR_FILE_NOT_FOUND);
   if (target.kind == EntryKind::Folder) return Fail(ERROR_ACCESS_DENIED);
   if (SharingForbids(target.hostPath, 0, 0)) return Fail(ERROR_SHARING_VIOLATION);
+  if (MappedAsImage(target.hostPath)) return Fail(ERROR_ACCESS_DENIED);
   if (::unlink(target.hostPath.c_str()) != 0) return Fail(FromErrno(errno));
   return kTrue;
+}
+
+DWORD GetFileAttributesA(const char* fileName) {
+  PLAT_TRACE("GetFileAttributesA", .Text(fileName));
+  Target target;
+  if (const DWORD error = ResolveTarget(fileName, &target); error != ERROR_SUCCESS) {
+    Fail(error);
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  switch (target.kind) {
+    case EntryKind::Missing: Fail(ERROR_FILE_NOT_FOUND); return INVALID_FILE_ATTRIBUTES;
+    case EntryKind::Folder: return FILE_ATTRIBUTE_DIRECTORY;
+    case EntryKind::File: break;
+  }
+  // Read-only is the host's write permission (as root, never).
+  return ::access(target.hostPath.c_str(), W_OK) == 0 ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
 }
 
 namespace portable {
@@ -271,6 +322,14 @@ void InjectFileFailures(std::vector<unsigned> failAt, DWORD error) {
 unsigned FileOperationCount() { return Faults().count; }
 
 std::vector<std::string> InjectedFailures() { return Faults().failed; }
+
+bool MapAsImage(HANDLE file) {
+  if (!IsOpenFile(file)) return false;
+  file->image = true;
+  return true;
+}
+
+std::vector<PendingRename> RecordedPendingRenames() { return PendingRenames(); }
 
 }  // namespace portable
 }  // namespace plat

@@ -20,6 +20,13 @@ class HeldFile {
   // used).
   bool Hold(const char* windowsPath, const char* helperProgram, std::string* error);
 
+  // Keeps the file (a DLL) loaded, as an image editor keeps a plug-in: it
+  // can then be renamed, but neither written, replaced nor deleted. Win32: in
+  // the plugin-host tool (`pluginHost`, a host path), run as
+  // `plugin-host FILE RELEASE-FILE`. Portable: a handle of this process
+  // marked as a mapped image (the tool isn't used).
+  bool HoldLoaded(const char* windowsPath, const char* pluginHost, std::string* error);
+
   // Lets the file go (ends the helper).
   void Release();
 

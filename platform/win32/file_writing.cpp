@@ -43,4 +43,9 @@ BOOL DeleteFileA(const char* fileName) {
   return ::DeleteFileA(fileName) ? kTrue : kFalse;
 }
 
+DWORD GetFileAttributesA(const char* fileName) {
+  PLAT_TRACE("GetFileAttributesA", .Text(fileName));
+  return ::GetFileAttributesA(fileName);
+}
+
 }  // namespace plat

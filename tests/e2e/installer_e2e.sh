@@ -19,8 +19,12 @@
 #                    was filled: begin changes nothing, creates nothing
 #   held_file HOLDER SCREENSHOTS_DIR TRACED_INSTALLER
 #                    a target file held open without sharing (the traced twin
-#                    of the installer): the failure text drawn, read from its
-#                    trace; old file intact, no temporary file left
+#                    of the installer): a box names it and its holder, Cancel;
+#                    the failure text drawn, read from its trace; old file
+#                    intact, no temporary file left
+#   held_retry HOLDER PAYLOAD_DIR
+#                    the same box; the holder ends and Retry installs the
+#                    file: the payload byte for byte, finish ends with 0
 #   second_instance  a second start ends at once with 0 and shows no window;
 #                    after the first ends a new start works
 #   dll_planting CONTROL UXTHEME_DLL SHLWAPI_DLL MAKER_URL
@@ -95,6 +99,17 @@ real_click() {  # real_click X Y [settle]: a click through the X server, then th
   e2e_xclick "$1" "$2" || fail "real click at $1 $2"
   [[ ${3:-} == settle ]] && drive find "$E2E_TITLE" settle
   return 0
+}
+
+begin_and_answer_box() {  # begin_and_answer_box ANSWER: clicks begin; the installation's box (its text
+  # kept in BOX) answered with ANSWER (2 Cancel, 4 Retry); the click returns once the box has gone
+  drive find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y &
+  local clicking=$!
+  BOX=$(e2e_driver find "Quillmar Plugins" text 65535 | sed -n 's/^text [0-9]*: //p')
+  [[ -n ${BEFORE_ANSWER:-} ]] && $BEFORE_ANSWER
+  e2e_driver find "Quillmar Plugins" command "$1" >/dev/null
+  wait $clicking
+  drive find "$E2E_TITLE" settle
 }
 
 capture() {  # capture HOST-PATH: the client area once two captures in a row agree
@@ -251,14 +266,11 @@ held_file)
   INSTALLER_TRACE_FILE=$(e2e_win "$E2E_WORK/trace.txt")
   target=$(first_folder_host)
   printf 'the old plug-in\n' >"$target/Quillmar++.8bf"
-  cp "$holder" "$E2E_WORK/holder.exe"
-  wine "$(e2e_win "$E2E_WORK/holder.exe")" \
-    'C:\Program Files\Adobe\Adobe Photoshop CS2\Plug-Ins\Quillmar\Quillmar++.8bf' \
-    "$(e2e_win "$E2E_WORK/held")" &
-  for _ in $(seq 200); do [[ -e $E2E_WORK/held ]] && break; sleep 0.1; done
-  check "the helper holds the file" test -e "$E2E_WORK/held"
+  check "the helper holds the file" e2e_hold "$holder" 'C:\Program Files\Adobe\Adobe Photoshop CS2\Plug-Ins\Quillmar\Quillmar++.8bf'
   start_and_find || exit 1
-  drive find "$E2E_TITLE" click $BEGIN_X $BEGIN_Y settle
+  begin_and_answer_box 2  # Cancel
+  check "a box names the held file and asks to close its holder" \
+    grep -qE '^C:\\.*\\Quillmar\+\+\.8bf is in use by another program\. Close it and choose Retry\.$' <<<"$BOX"
   capture "$E2E_WORK/finished.bmp"
   check "finished state outside text as after a full installation" \
     python3 "$screenshot_tool" compare "$E2E_WORK/finished.bmp" "$references/finished.png" finished
@@ -273,6 +285,25 @@ held_file)
 $FINISHED_X, $FINISHED_Y2, \"files could not be written\", 26)
 $FINISHED_X, $FINISHED_Y3, \"to the selected folder.\", 23)"
   check "the completion text was never drawn" test -z "$(grep 'Installation completed' <<<"$texts")"
+  ;;
+
+held_retry)
+  holder=${1:?holding program missing}
+  payload=${2:?payload folder missing}
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  target=$(first_folder_host)
+  printf 'the old plug-in\n' >"$target/Quillmar++.8bf"
+  check "the helper holds the file" e2e_hold "$holder" 'C:\Program Files\Adobe\Adobe Photoshop CS2\Plug-Ins\Quillmar\Quillmar++.8bf'
+  start_and_find || exit 1
+  end_holder() { kill "$E2E_HOLDER_PID"; wait "$E2E_HOLDER_PID" 2>/dev/null; }
+  BEFORE_ANSWER=end_holder begin_and_answer_box 4  # Retry, once the holder has ended
+  check "the box named the held file" grep -qF 'Quillmar++.8bf is in use by ' <<<"$BOX"
+  check "retried: the payload's file in place" cmp -s "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
+  check "no second box" e2e_driver no-window "Quillmar Plugins" 1000
+  check "nothing else left" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
+  drive find "$E2E_TITLE" click $FINISH_X $FINISH_Y
+  check_exit "finish ends with status 0"
   ;;
 
 second_instance)

@@ -113,6 +113,17 @@ e2e_xclick() {
   e2e_xpress "$@" && xdotool mouseup 1 && sleep 0.3
 }
 
+# e2e_hold HOLDER WINDOWS-PATH: a program (install_hold_open, host path) holds the file open
+# without sharing until it is ended (its process: E2E_HOLDER_PID); false when it never said so.
+e2e_hold() {
+  local ready=$E2E_WORK/held.$RANDOM
+  [[ -e $E2E_WORK/holder.exe ]] || cp "${1:?holder}" "$E2E_WORK/holder.exe"
+  wine "$(e2e_win "$E2E_WORK/holder.exe")" "${2:?path}" "$(e2e_win "$ready")" &
+  E2E_HOLDER_PID=$!
+  for _ in $(seq 200); do [[ -e $ready ]] && return 0; sleep 0.1; done
+  return 1
+}
+
 e2e_cleanup() {
   [[ -n ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null
   [[ -n ${E2E_WORK:-} ]] && wine_display_stop "$E2E_WORK"

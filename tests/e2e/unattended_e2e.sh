@@ -34,6 +34,25 @@
 #                     Chinese characters: found, installed into, logged; a
 #                     record of the first form (code page 932 text) removes
 #                     exactly the file it lists
+# With PLUGIN_HOST and DEMO_PLUGIN (the stand-in editor and a real plug-in
+# DLL of the build's architecture) as arguments 6 and 7:
+#   replace_loaded    /S while the editor has the old plug-in loaded: the
+#                     editor keeps running and calls it again afterwards, the
+#                     path holds the new bytes, the old file is set aside
+#                     under a name no editor loads and its deletion is pending;
+#                     the prefix's restart carries it out
+#   uninstall_loaded  the quiet uninstall while the editor has an installed
+#                     plug-in loaded: status 0, the plug-in gone from its name,
+#                     the log says it goes at the next restart, which does so
+# and with HOLDER (holds a file without any sharing) and the installer's
+# traced twin as arguments 8 and 9:
+#   held_silent       /S while a program holds the old plug-in without delete
+#                     sharing: status 1, the old file intact under its name,
+#                     the log names the holder (a scripted answer where the
+#                     Restart Manager names none, as Wine's does) after the
+#                     real Restart Manager session was made and ended; the
+#                     quiet uninstall of a file held so: status 1, the file
+#                     kept, the log says what holds it
 set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -46,6 +65,10 @@ installer=${2:?installer missing}
 driver=${3:?driver missing}
 payload=${4:?payload folder missing}
 view=${5:?registry view missing}
+plugin_host=${6:-}
+demo_plugin=${7:-}
+holder=${8:-}
+traced=${9:-}
 session=${WINE_SESSION_DIR:?WINE_SESSION_DIR is not set: run the tests through ctest}
 machines=$repo/tests/fixtures/machines
 
@@ -108,6 +131,10 @@ payload_present() {  # payload_present FOLDER: both plug-ins, byte for byte thei
   cmp -s "$payload/x64/QUILLMAR++.8BF" "$1/Quillmar++.8bf" && cmp -s "$payload/x64/STONECARVE.8BF" "$1/Stonecarve.8bf"
 }
 
+payload_file_present() {  # payload_file_present NAME: the payload's file in the first folder, byte for byte
+  cmp -s "$payload/${1^^}" "$(host "$FIRST")/$1"
+}
+
 nothing_written() {  # nothing_written DESCRIPTION: no payload file, value, entry or installer copy anywhere
   local target
   target=$(host "$FIRST")
@@ -145,7 +172,119 @@ open(path, "wb").write(body + b"end\t%d\t%08x\r\n" % (len(entries), check))
 PY
 }
 
+pending_deletions() {  # the Session Manager's pending renames, one string a line
+  wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' /v PendingFileRenameOperations 2>/dev/null |
+    tr -d '\r'
+}
+
+restart_prefix() {  # ends every process of the prefix and starts it again, as a restart of Windows
+  wineserver -k
+  wine wineboot -r >/dev/null 2>&1
+  wineserver -w
+}
+
+editor_start() {  # editor_start PLUGIN-PATH: the stand-in editor keeps it loaded until editor_stop
+  cp "$plugin_host" "$E2E_SETUP/plugin-host.exe"
+  rm -f "$E2E_SETUP/release" "$E2E_SETUP/release.ready"
+  wine 'C:\Setup\plugin-host.exe' "$1" 'C:\Setup\release' >"$E2E_WORK/editor.out" 2>&1 &
+  EDITOR_PID=$!
+  for _ in $(seq 300); do [[ -e $E2E_SETUP/release.ready ]] && return 0; sleep 0.1; done
+  cat "$E2E_WORK/editor.out" >&2
+  return 1
+}
+
+editor_stop() {  # lets the editor call its plug-in again and end; its exit status
+  touch "$E2E_SETUP/release"
+  wait "$EDITOR_PID"
+}
+
 case $case_name in
+replace_loaded)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  target=$(host "$FIRST")
+  cp "$demo_plugin" "$target/Quillmar++.8bf"
+  check "the editor has the old plug-in loaded" editor_start "${FIRST}Quillmar++.8bf"
+  installer_run /S "/LOG=$LOG"
+  check "exit status 0" test $? = 0
+  check "the editor still runs" kill -0 "$EDITOR_PID"
+  check "payload byte for byte" payload_present "$target"
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  check "log: replaced while in use" \
+    grep -qxF "file replaced; the old file is removed at restart: ${FIRST}Quillmar++.8bf" "$E2E_WORK/log"
+  check "log: installed" test "$(tail -n 1 "$E2E_WORK/log")" = "result: installed"
+  check "the old plug-in is set aside under a name no editor loads" cmp -s "$demo_plugin" "$target/~inst0000.old"
+  check "nothing but the payload's names ends in .8bf" \
+    test "$(cd "$target" && ls | grep -i '\.8bf$' | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
+  check "its deletion is pending" grep -qiF 'Quillmar\~inst0000.old' <(pending_deletions)
+  editor_stop
+  check "the editor called its old plug-in again and ended well" test $? = 0
+  restart_prefix
+  check "after a restart the old plug-in is gone" test ! -e "$target/~inst0000.old"
+  check "and the new one stays" payload_present "$target"
+  ;;
+
+uninstall_loaded)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$installer" "$driver"
+  target=$(host "$FIRST")
+  installer_run /S
+  check "installed" test $? = 0
+  # The editor loads a real plug-in under the installed one's name.
+  cp "$demo_plugin" "$target/Quillmar++.8bf"
+  check "the editor has the installed plug-in loaded" editor_start "${FIRST}Quillmar++.8bf"
+  uninstall_with "$(value_of "$ENTRY_KEY" QuietUninstallString) \"/LOG=$LOG\""
+  check "quiet uninstall: exit status 0" test $? = 0
+  check "the plug-ins are gone from their names" test ! -e "$target/Quillmar++.8bf" -a ! -e "$target/Stonecarve.8bf"
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  check "log: removed at the next restart" grep -qF "file removed at the next restart: ${FIRST}Quillmar++.8bf" "$E2E_WORK/log"
+  check "log: uninstalled" test "$(tail -n 1 "$E2E_WORK/log")" = "result: uninstalled"
+  check "the Apps-list entry is gone" test -z "$(query "$ENTRY_KEY")"
+  check "nothing ends in .8bf" test -z "$(cd "$target" && ls | grep -i '\.8bf$')"
+  check "its deletion is pending" grep -qiF 'Quillmar\~inst0000.old' <(pending_deletions)
+  editor_stop
+  check "the editor called its plug-in again and ended well" test $? = 0
+  restart_prefix
+  check "after a restart the plug-in is gone" test ! -e "$target/~inst0000.old"
+  ;;
+
+held_silent)
+  e2e_machine "$machines/demo" || exit 1
+  e2e_place "$traced" "$driver"
+  target=$(host "$FIRST")
+  printf 'the old plug-in\n' >"$target/Quillmar++.8bf"
+  check "the helper holds the file" e2e_hold "$holder" "${FIRST}Quillmar++.8bf"
+  INSTALLER_TRACE_FILE=$(e2e_win "$E2E_WORK/trace.txt") INSTALLER_HOLDING_PROGRAM="Scripted Editor" \
+    installer_run /S "/LOG=$LOG"
+  check "exit status 1" test $? = 1
+  check "the old file is intact under its name" test "$(cat "$target/Quillmar++.8bf")" = "the old plug-in"
+  check "no set-aside or temporary file" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  check "log: the holder named" grep -qxF "${FIRST}Quillmar++.8bf is in use by Scripted Editor." "$E2E_WORK/log"
+  check "log: installed with failures" test "$(tail -n 1 "$E2E_WORK/log")" = "result: installed with failures"
+  sessions=$(tr -d '\r' <"$E2E_WORK/trace.txt" | grep -E '^Rm(StartSession|RegisterResources|GetList|EndSession)\(' |
+    sed 's/(.*//' | tr '\n' ' ')
+  check "the Restart Manager's session was made, asked and ended" \
+    test "$sessions" = "RmStartSession RmRegisterResources RmGetList RmEndSession "
+  check "its session started" grep -qx 'RmStartSession(0)' <(tr -d '\r' <"$E2E_WORK/trace.txt")
+  check "for the held file" grep -qF "RmRegisterResources(\"${FIRST}Quillmar++.8bf\", 0)" <(tr -d '\r' <"$E2E_WORK/trace.txt")
+  # The product itself, unscripted: Wine's Restart Manager names nobody.
+  e2e_place "$installer" "$driver"
+  installer_run /S "/LOG=$LOG"
+  check "unscripted: exit status 1" test $? = 1
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  grep -F " is in use by " "$E2E_WORK/log" >&2
+  check "unscripted: the log says what holds it" grep -qF "${FIRST}Quillmar++.8bf is in use by " "$E2E_WORK/log"
+  # The quiet uninstall while the installed Stonecarve.8bf is held the same way.
+  check "the helper holds Stonecarve.8bf" e2e_hold "$holder" "${FIRST}Stonecarve.8bf"
+  uninstall_with "$(value_of "$ENTRY_KEY" QuietUninstallString) \"/LOG=$LOG\""
+  check "uninstall: exit status 1" test $? = 1
+  check "uninstall: the held file stays under its name" payload_file_present Stonecarve.8bf
+  tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
+  check "uninstall: the log says what holds it" grep -qF "${FIRST}Stonecarve.8bf is in use by " "$E2E_WORK/log"
+  check "uninstall: the entry stays for another try" test -n "$(query "$ENTRY_KEY")"
+  ;;
+
 silent_install)
   e2e_machine "$machines/demo" || exit 1
   e2e_place "$installer" "$driver"

@@ -5,6 +5,7 @@
 // was. Runs natively and, in the Windows build, under Wine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "install/install_payload.h"
 #include "install/install_resource.h"
 #include "install/resource_decision.h"
+#include "install/set_aside.h"
 #include "install/skip_list.h"
 #include "platform/module.h"
 #include "platform/registry.h"
@@ -19,6 +21,7 @@
 #include "platform/resources.h"
 #include "platform/testing/machine_setup.h"
 #include "platform/testing/held_file.h"
+#include "platform/testing/pending_deletions.h"
 #include "platform/testing/registry_export.h"
 #include "platform/trace.h"
 #include "tests/unit/install/install_test_support.h"
@@ -29,6 +32,12 @@
 
 #ifndef INSTALL_HOLD_OPEN
 #define INSTALL_HOLD_OPEN ""  // the portable backend holds files itself
+#endif
+#ifndef INSTALL_PLUGIN_HOST
+#define INSTALL_PLUGIN_HOST ""  // the portable backend maps the file itself
+#endif
+#ifndef INSTALL_DEMO_PLUGIN
+#define INSTALL_DEMO_PLUGIN ""  // any bytes stand for a DLL in the portable backend
 #endif
 
 namespace {
@@ -199,6 +208,7 @@ TEST_F(CompletePayload, AFolderInTheTargetsPlaceIsAFailureAndStaysAsItWas) {
   EXPECT_EQ("Quillmar++.8bf", failed[0].subject);
   EXPECT_EQ("cannot replace the file", failed[0].reason);
   EXPECT_EQ(plat::ERROR_ACCESS_DENIED, failed[0].error);
+  EXPECT_FALSE(failed[0].heldByAnotherProgram) << "a folder is no file in use";
   // The others are written; the folder is still an empty folder; no temporary file.
   EXPECT_EQ((Names{"My Filter.8bf", "Stonecarve.8bf", "Xstonecarve.8bf"}), outcome.filesWritten);
   EXPECT_EQ((Names{"My Filter.8bf", "Quillmar++.8bf", "Stonecarve.8bf", "Xstonecarve.8bf"}), ListFolder(folder_));
@@ -222,8 +232,52 @@ TEST_F(CompletePayload, ATargetHeldOpenByAnotherProgramKeepsItsOldBytes) {
   EXPECT_EQ("Quillmar++.8bf", failed[0].subject);
   EXPECT_EQ("cannot replace the file", failed[0].reason);
   EXPECT_NE(0, failed[0].error);
+  EXPECT_TRUE(failed[0].heldByAnotherProgram);
   EXPECT_TRUE(ProblemsOf(outcome, InstallProblemKind::TemporaryFileLeft).empty());
   ExpectFile("Quillmar++.8bf", "old plug-in");
+  EXPECT_EQ((Names{"My Filter.8bf", "Quillmar++.8bf", "Stonecarve.8bf", "Xstonecarve.8bf"}), ListFolder(folder_));
+}
+
+// An editor has the old plug-in loaded: it can't be overwritten, so it is
+// renamed aside (to a name no editor loads, never over another file) and
+// deleted at restart, and the new file takes its name. A later run removes
+// the set-aside files once nothing holds them.
+TEST_F(CompletePayload, ALoadedPlugInIsSetAsideForRemovalAtRestartAndReplaced) {
+  const std::string target = folder_ + "Quillmar++.8bf";
+  std::string oldBytes = "old plug-in";
+  if (!plat::testing::IsPortableBackend()) {
+    ASSERT_TRUE(install_test::ReadHostFile(INSTALL_DEMO_PLUGIN, &oldBytes)) << INSTALL_DEMO_PLUGIN;
+  }
+  install_test::WriteFileBytes(target, oldBytes);
+  // An earlier run's set-aside file (or anyone's) is passed over.
+  install_test::WriteFileBytes(folder_ + "~inst0000.old", "earlier");
+  plat::testing::HeldFile editor;
+  std::string error;
+  ASSERT_TRUE(editor.HoldLoaded(target.c_str(), INSTALL_PLUGIN_HOST, &error)) << error;
+  const InstallOutcome outcome = Install();
+
+  EXPECT_FALSE(outcome.HasFailure()) << outcome.Describe();
+  EXPECT_EQ((Names{"Quillmar++.8bf"}), outcome.replacedInUse);
+  EXPECT_EQ("Quillmar++.8bf: replaced; the old file is removed at restart\n", outcome.Describe());
+  ExpectFile("Quillmar++.8bf", PayloadFile("QUILLMAR++.8BF"));
+  ExpectFile("~inst0001.old", oldBytes);
+  ExpectFile("~inst0000.old", "earlier");
+  // Nothing but the payload's own names ends in .8bf.
+  EXPECT_EQ((Names{"My Filter.8bf", "Quillmar++.8bf", "Stonecarve.8bf", "Xstonecarve.8bf", "~inst0000.old",
+                   "~inst0001.old"}),
+            ListFolder(folder_));
+  const std::vector<std::string> pending = plat::testing::PendingDeletions();
+  EXPECT_NE(pending.end(), std::find(pending.begin(), pending.end(), folder_ + "~inst0001.old"))
+      << ::testing::PrintToString(pending);
+
+  // While the editor runs, its old plug-in stays; then it goes.
+  std::vector<std::string> removed;
+  install::RemoveSetAsideLeftovers(folder_.c_str(), &removed);
+  EXPECT_EQ((Names{folder_ + "~inst0000.old"}), removed);
+  editor.Release();
+  removed.clear();
+  install::RemoveSetAsideLeftovers(folder_.c_str(), &removed);
+  EXPECT_EQ((Names{folder_ + "~inst0001.old"}), removed);
   EXPECT_EQ((Names{"My Filter.8bf", "Quillmar++.8bf", "Stonecarve.8bf", "Xstonecarve.8bf"}), ListFolder(folder_));
 }
 

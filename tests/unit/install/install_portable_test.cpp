@@ -16,6 +16,7 @@
 #include "platform/portable/file_faults.h"
 #include "platform/portable/resource_table.h"
 #include "platform/resources.h"
+#include "platform/testing/held_file.h"
 #include "tests/unit/install/install_test_support.h"
 
 namespace {
@@ -44,7 +45,8 @@ const std::map<std::string, std::string> kReasonOfFailure = {
     {"MoveFileExA", "cannot replace the file"},
 };
 
-class FileFaults : public ::testing::TestWithParam<bool> {
+// A payload of one file, QUILLMAR++.8BF, holding kNewBytes.
+class OneFilePayload : public ::testing::Test {
  protected:
   void SetUp() override {
     install::InitSkipList();
@@ -55,6 +57,12 @@ class FileFaults : public ::testing::TestWithParam<bool> {
     plat::portable::InjectFileFailures({}, 0);
     plat::portable::SetResourceTable(nullptr, 0);
   }
+
+  ResourceEntry table_[1];
+};
+
+class FileFaults : public OneFilePayload, public ::testing::WithParamInterface<bool> {
+ protected:
 
   bool TargetExisted() const { return GetParam(); }
 
@@ -112,8 +120,6 @@ class FileFaults : public ::testing::TestWithParam<bool> {
     EXPECT_EQ(expectedFolder, ListFolder(folder));
     return count;
   }
-
-  ResourceEntry table_[1];
 };
 
 TEST_P(FileFaults, EveryFileOperationFailingInTurnLeavesTheOldFileOrTheNew) {
@@ -130,6 +136,68 @@ TEST_P(FileFaults, EveryFileOperationFailingInTurnLeavesTheOldFileOrTheNew) {
 INSTANTIATE_TEST_SUITE_P(Target, FileFaults, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
   return std::string(info.param ? "Present" : "Missing");
 });
+
+// The old file is loaded by an editor: the replace sets it aside. Whichever
+// operation of that fails (and then whichever of its undoing), the old file
+// keeps its own name with its old bytes, or the outcome says where it is;
+// never are both it and the new file gone from the name.
+class InUseFaults : public OneFilePayload {
+ protected:
+
+  unsigned RunWithFailures(const std::vector<unsigned>& failAt) {
+    const std::string folder = install_test::FreshFolder("in-use");
+    install_test::UseInstallFolder(folder);
+    install_test::WriteFileBytes(folder + "Quillmar++.8bf", "old bytes");
+    plat::testing::HeldFile editor;
+    std::string error;
+    EXPECT_TRUE(editor.HoldLoaded((folder + "Quillmar++.8bf").c_str(), "", &error)) << error;
+    plat::portable::InjectFileFailures(failAt, plat::ERROR_DISK_FULL);
+    const InstallOutcome outcome = install::InstallPayload(plat::GetModuleHandleA(nullptr));
+    const unsigned count = plat::portable::FileOperationCount();
+    const Names failed = plat::portable::InjectedFailures();
+    plat::portable::InjectFileFailures({}, 0);
+    editor.Release();
+
+    SCOPED_TRACE(::testing::Message() << "failing operations " << ::testing::PrintToString(failAt) << " = "
+                                      << ::testing::PrintToString(failed) << "\n"
+                                      << outcome.Describe());
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(folder + "Quillmar++.8bf", &bytes) || !outcome.problems.empty());
+    const Names listed = ListFolder(folder);
+    if (!outcome.HasFailure()) {
+      EXPECT_EQ(kNewBytes, bytes);
+      EXPECT_EQ((Names{"Quillmar++.8bf"}), outcome.replacedInUse);
+      EXPECT_EQ((Names{"Quillmar++.8bf", "~inst0000.old"}), listed);
+      return count;
+    }
+    EXPECT_TRUE(outcome.replacedInUse.empty());
+    std::string leftAt;
+    for (const InstallProblem& problem : outcome.problems) {
+      if (problem.kind == InstallProblemKind::OldFileLeftAside) leftAt = problem.subject;
+    }
+    if (leftAt.empty()) {
+      EXPECT_EQ("old bytes", bytes);
+    } else {
+      // Only when putting it back was made to fail too.
+      EXPECT_GE(failed.size(), 2u);
+      std::string aside;
+      EXPECT_TRUE(ReadFileBytes(leftAt, &aside));
+      EXPECT_EQ("old bytes", aside);
+    }
+    for (const std::string& name : listed) EXPECT_TRUE(name == "Quillmar++.8bf" || name.ends_with(".old") ||
+                                                      name.ends_with(".tmp")) << name;
+    return count;
+  }
+};
+
+TEST_F(InUseFaults, EveryStepFailingInTurnKeepsTheOldFileUnderItsNameOrSaysWhereItIs) {
+  const unsigned operations = RunWithFailures({});
+  ASSERT_EQ(8u, operations) << "create, write, flush, close, replace refused, set aside, schedule, move in";
+  for (unsigned first = 5; first <= operations; ++first) {
+    const unsigned afterFailure = RunWithFailures({first});
+    for (unsigned second = first + 1; second <= afterFailure; ++second) RunWithFailures({first, second});
+  }
+}
 
 struct TableCase {
   const char* title;

@@ -70,16 +70,23 @@ void WriteFileBytes(const std::string& windowsPath, const std::string& bytes) {
   ASSERT_TRUE(plat::testing::WriteWholeFile(windowsPath.c_str(), bytes.data(), bytes.size())) << windowsPath;
 }
 
-std::string ReadSourceFile(const std::string& relativePath) {
-  std::string path = std::string(INSTALLER_SOURCE_DIR) + "/" + relativePath;
+bool ReadHostFile(const std::string& hostPath, std::string* bytes) {
+  std::string path = hostPath;
 #ifdef _WIN32
   // Wine shows the host's root as drive Z:.
   path = "Z:" + path;
   std::replace(path.begin(), path.end(), '/', '\\');
 #endif
   std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in.good()) << path;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in.good()) return false;
+  *bytes = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+std::string ReadSourceFile(const std::string& relativePath) {
+  std::string bytes;
+  EXPECT_TRUE(ReadHostFile(std::string(INSTALLER_SOURCE_DIR) + "/" + relativePath, &bytes)) << relativePath;
+  return bytes;
 }
 
 void ResetRegistry() {

@@ -24,6 +24,9 @@ bool ReadFileBytes(const std::string& windowsPath, std::string* bytes);
 // Creates or replaces a file with these bytes.
 void WriteFileBytes(const std::string& windowsPath, const std::string& bytes);
 
+// A file of the build machine by its host path; false when it can't be read.
+bool ReadHostFile(const std::string& hostPath, std::string* bytes);
+
 // A file of the repository by its path from the repository's root.
 std::string ReadSourceFile(const std::string& relativePath);
 
