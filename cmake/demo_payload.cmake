@@ -42,8 +42,8 @@ function(installer_demo_payload)
   # The builds: stripped, without a link time stamp, without build paths and
   # at the default image base (the linker would otherwise derive one from the
   # output's path), so that the payload is reproducible; without the C runtime, which the
-  # plug-in never calls, and so without an entry point (a DLL may have none):
-  # 4 KB each.
+  # plug-in never calls, and so without an entry point (a DLL may have none),
+  # and without unwind tables (its functions call nothing): 3 to 4 KB each.
   foreach(_folder x86 x64)
     if(NOT _folder IN_LIST ARG_FOLDERS)
       file(REMOVE_RECURSE ${ARG_DIR}/${_folder})
@@ -67,7 +67,7 @@ function(installer_demo_payload)
       set(_output ${ARG_DIR}/${_folder}/${_file})
       add_custom_command(
         OUTPUT ${_output}
-        COMMAND ${INSTALLER_DEMO_CC_${_arch}} -shared -nostdlib -Wl,-e,0 -Wl,--disable-auto-image-base -O2 -s -Wall -Wextra
+        COMMAND ${INSTALLER_DEMO_CC_${_arch}} -shared -nostdlib -Wl,-e,0 -Wl,--disable-auto-image-base -fno-asynchronous-unwind-tables -O2 -s -Wall -Wextra
                 "-DPLUGIN_LABEL=\"${_label} ${_folder}\"" -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
                 -Wl,--no-insert-timestamp -o ${_output} ${_source}
         DEPENDS ${_source}

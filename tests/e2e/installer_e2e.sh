@@ -299,7 +299,7 @@ held_retry)
   end_holder() { kill "$E2E_HOLDER_PID"; wait "$E2E_HOLDER_PID" 2>/dev/null; }
   BEFORE_ANSWER=end_holder begin_and_answer_box 4  # Retry, once the holder has ended
   check "the box named the held file" grep -qF 'Quillmar++.8bf is in use by ' <<<"$BOX"
-  check "retried: the payload's file in place" cmp -s "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
+  check "retried: the payload's file in place" cmp -s "$payload/x64/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
   check "no second box" e2e_driver no-window "Quillmar Plugins" 1000
   check "nothing else left" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
   drive find "$E2E_TITLE" click $FINISH_X $FINISH_Y

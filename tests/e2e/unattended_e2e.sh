@@ -132,7 +132,7 @@ payload_present() {  # payload_present FOLDER: both plug-ins, byte for byte thei
 }
 
 payload_file_present() {  # payload_file_present NAME: the payload's file in the first folder, byte for byte
-  cmp -s "$payload/${1^^}" "$(host "$FIRST")/$1"
+  cmp -s "$payload/x64/${1^^}" "$(host "$FIRST")/$1"
 }
 
 nothing_written() {  # nothing_written DESCRIPTION: no payload file, value, entry or installer copy anywhere

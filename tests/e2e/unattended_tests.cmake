@@ -26,7 +26,7 @@ endforeach()
 foreach(_case replace_loaded uninstall_loaded held_silent)
   add_test(NAME unattended_e2e_${_case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/unattended_e2e.sh ${_case} $<TARGET_FILE:installer>
-                   $<TARGET_FILE:ui-driver> ${PAYLOAD_DIR} ${_view} $<TARGET_FILE:plugin-host>
+                   $<TARGET_FILE:ui-driver> ${INSTALLER_PAYLOAD_DIR} ${_view} $<TARGET_FILE:plugin-host>
                    $<TARGET_FILE:demo_plugin> $<TARGET_FILE:install_hold_open> $<TARGET_FILE:installer_traced>)
   installer_wine_test_properties(unattended_e2e_${_case})
   installer_e2e_window_facts(unattended_e2e_${_case})
