@@ -21,7 +21,8 @@ const char kUsage[] =
     "  /?            show this text\n"
     "\n"
     "Exit status: 0 done, 1 done with failures, 2 bad command line,\n"
-    "3 no target folder, 4 another installer is running.\n";
+    "3 no target folder, 4 another installer is running,\n"
+    "5 no plug-in built for the folder's editor.\n";
 
 namespace {
 

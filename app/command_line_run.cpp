@@ -83,6 +83,7 @@ int RunSilentInstall(plat::HINSTANCE instance, const CommandLine& line) {
   switch (InstallIntoInstallPath(instance, line.skips, line.skipCount, nullptr)) {
     case RunResult::Installed: return kExitDone;
     case RunResult::InstalledWithFailures: return kExitWithFailures;
+    case RunResult::NoLoadablePlugin: return kExitNoLoadablePlugin;
     case RunResult::FolderUnusable: return kExitNoTargetFolder;
   }
   return kExitWithFailures;

@@ -13,6 +13,8 @@ enum ExitStatus : int {
   kExitBadCommandLine = 2,
   kExitNoTargetFolder = 3,
   kExitAnotherInstance = 4,
+  // Installed, but the editor loads none of the payload's plug-in builds.
+  kExitNoLoadablePlugin = 5,
 };
 
 // The window's run, as without arguments: the modal dialog and its

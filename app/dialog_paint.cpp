@@ -18,7 +18,7 @@ void PaintDialog() {
   if (!Installed) {
     Surface->DrawLabel(layout.prompt.x, layout.prompt.y, kPrompt);
   } else {
-    const char* const* lines = InstallFailed ? kFailedLines : kCompletedLines;
+    const char* const* lines = NoPluginInstalled ? kNoPluginLines : InstallFailed ? kFailedLines : kCompletedLines;
     for (int i = 0; i < 3; ++i) Surface->DrawLabel(layout.finishedX, layout.finishedLineY[i], lines[i]);
   }
 }

@@ -124,6 +124,7 @@ ClientSize WindowClientSize() {
 void SetUpDialog(plat::HWND dialog) {
   Installed = false;
   InstallFailed = false;
+  NoPluginInstalled = false;
   ClientSize size{};
   WindowLayout layout{};
   {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/file_in_use.h"
+#include "app/host_machines.h"
 #include "app/install_log.h"
 #include "app/opened_path.h"
 #include "app/uninstall_places.h"
@@ -14,6 +15,8 @@
 #include "install/install_path.h"
 #include "install/install_payload.h"
 #include "install/install_resource.h"
+#include "install/payload_architecture.h"
+#include "install/plugin_builds.h"
 #include "install/resource_decision.h"
 #include "install/set_aside.h"
 #include "install/skip_list.h"
@@ -34,6 +37,18 @@ plat::BOOL NoteExistingTarget(plat::HMODULE module, const char* type, char* name
     reinterpret_cast<std::vector<std::string>*>(param)->push_back(decision.normalisedName);
   }
   return decision.action == install::ResourceAction::Stop ? plat::kFalse : plat::kTrue;
+}
+
+// The payload files that the installation will write and that are already
+// in the folder: the top-level ones and the builds chosen for the host.
+std::vector<std::string> ExistingTargets(plat::HMODULE program, discovery::MachineSet hostMachines) {
+  std::vector<std::string> existing;
+  const auto param = reinterpret_cast<plat::LONG_PTR>(&existing);
+  plat::EnumResourceNamesA(program, plat::MakeIntResourceA(install::kPayloadResourceType), NoteExistingTarget, param);
+  for (const install::PluginBuild& build : install::ChoosePluginBuilds(program, hostMachines).chosen) {
+    install::VisitBuild(program, build, NoteExistingTarget, param);
+  }
+  return existing;
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
@@ -59,10 +74,9 @@ void RetryHeldFiles(plat::HMODULE program, plat::HWND window, install::InstallOu
       continue;
     }
     outcome->problems.erase(outcome->problems.begin() + static_cast<std::ptrdiff_t>(i));
-    std::vector<char> name(problem.resource.begin(), problem.resource.end());
-    name.push_back('\0');
-    install::InstallResource(program, plat::MakeIntResourceA(install::kPayloadResourceType), name.data(),
-                             reinterpret_cast<plat::LONG_PTR>(outcome));
+    // The resource as the problem names it: a build with its folder in front.
+    install::VisitBuild(program, install::PluginBuildOfText(problem.resource), install::InstallResource,
+                        reinterpret_cast<plat::LONG_PTR>(outcome));
   }
 }
 
@@ -103,6 +117,11 @@ void LogOutcome(const install::InstallOutcome& outcome, const std::vector<std::s
   if (outcome.stoppedEarly) {
     Log("stopped at %s: %s", outcome.stopResource.c_str(), outcome.stopReason.c_str());
   }
+  for (const std::string& build : outcome.buildsLeftOut) {
+    Log("build left out: %s (the editor loads %s plug-ins)", build.c_str(),
+        install::MachineSetText(outcome.hostMachines).c_str());
+  }
+  if (outcome.NoLoadablePlugin()) Log("%s", outcome.NoLoadablePluginSentence().c_str());
 }
 
 // A folder named as the maker's: one the installations make for themselves.
@@ -163,15 +182,19 @@ RunResult InstallIntoInstallPath(plat::HMODULE program, const char* const* skipN
   install::RemoveSetAsideLeftovers(install::InstallPath, &leftovers);
   for (const std::string& path : leftovers) Log("set-aside file removed: %s", path.c_str());
 
-  std::vector<std::string> existing;
-  if (LogOpen()) {
-    plat::EnumResourceNamesA(program, plat::MakeIntResourceA(install::kPayloadResourceType), NoteExistingTarget,
-                             reinterpret_cast<plat::LONG_PTR>(&existing));
-  }
-  install::InstallOutcome outcome = install::InstallPayload(program);
+  const HostMachines host = MachinesOfInstallPath();
+  Log("plug-ins for: %s (%s)", install::MachineSetText(host.machines).c_str(),
+      host.fromEditor ? "the editor's" : "the system's: the editor's are not known");
+  const std::vector<std::string> existing = LogOpen() ? ExistingTargets(program, host.machines)
+                                                      : std::vector<std::string>{};
+  install::InstallOutcome outcome = install::InstallPayload(program, host.machines);
   if (window) RetryHeldFiles(program, window, &outcome);
   LogOutcome(outcome, existing);
   RegisterInstallation(program, outcome, install::InstallPath, created);
+  if (outcome.NoLoadablePlugin()) {
+    Log("result: no plug-in installed%s", outcome.HasFailure() ? ", and with failures" : "");
+    return RunResult::NoLoadablePlugin;
+  }
   const bool failed = outcome.HasFailure();
   Log("result: %s", failed ? "installed with failures" : "installed");
   return failed ? RunResult::InstalledWithFailures : RunResult::Installed;

@@ -11,12 +11,16 @@
 
 namespace app {
 
-enum class RunResult { Installed, InstalledWithFailures, FolderUnusable };
+// NoLoadablePlugin: the payload has plug-in builds, and the host loads none
+// of them (the top-level files and presets were installed); it is said
+// whatever else failed.
+enum class RunResult { Installed, InstalledWithFailures, NoLoadablePlugin, FolderUnusable };
 
 // InstallPath holds the target folder (ending with a backslash). Enters the
 // folder or creates it (one level); when it can do neither nothing else
 // happens. Then puts the skipped components' names into the SkipList and
-// installs the payload. A file that another program holds so that it can't
+// installs the payload, with the builds of the plug-ins for the machines of
+// the folder's host (host_machines.h). A file that another program holds so that it can't
 // be replaced is named in a box owned by `window`, which lets the user close
 // that program and retry; without a window (unattended) only the log names
 // the program.

@@ -81,6 +81,7 @@ void RunInstallation(plat::HWND dialog) {
   const RunResult result = InstallIntoInstallPath(Instance, skipNames, skipCount, dialog);
   if (result == RunResult::FolderUnusable) return;
   InstallFailed = result == RunResult::InstalledWithFailures;
+  NoPluginInstalled = result == RunResult::NoLoadablePlugin;
   Installed = true;
   SwitchToFinishedState(dialog);
 }

@@ -8,6 +8,7 @@ plat::HINSTANCE Instance = nullptr;
 skin::SkinSurface* Surface = nullptr;
 bool Installed = false;
 bool InstallFailed = false;
+bool NoPluginInstalled = false;
 int CandidateCount = 0;
 bool BrowsedEntryPresent = false;
 skin::SkinControl* Controls[kControlSlots] = {};

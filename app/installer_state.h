@@ -28,6 +28,9 @@ extern bool Installed;
 // Set with Installed when the installation did not write everything it was
 // asked to: the finished state then reports failure instead of completion.
 extern bool InstallFailed;
+// Set with Installed when the editor loads none of the payload's plug-in
+// builds: the finished state says so (before any failure).
+extern bool NoPluginInstalled;
 // Folder-list entries that came from the candidate list; a browsed folder
 // stands at this index, just before BROWSE.
 extern int CandidateCount;

@@ -30,6 +30,16 @@
 set(PAYLOAD_DIR "${PROJECT_SOURCE_DIR}/resources/payload" CACHE PATH
     "Folder of payload files, each one a type-3000 resource of the installer")
 
+# The folder the build takes the payload from: PAYLOAD_DIR, or while that is
+# the default the demo payload that the build lays out (demo_payload.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/demo_payload.cmake)
+if(PAYLOAD_DIR STREQUAL "${PROJECT_SOURCE_DIR}/resources/payload" AND NOT INSTALLER_HOST_TOOLS)
+  set(INSTALLER_PAYLOAD_DIR ${CMAKE_BINARY_DIR}/demo-payload CACHE INTERNAL "The payload folder the build uses")
+  installer_demo_payload(DIR ${INSTALLER_PAYLOAD_DIR} TARGET demo_payload FOLDERS x86 x64)
+else()
+  set(INSTALLER_PAYLOAD_DIR ${PAYLOAD_DIR} CACHE INTERNAL "The payload folder the build uses")
+endif()
+
 set(PAYLOAD_CHECK ERROR CACHE STRING
     "What a payload that would misbehave does to the build: ERROR fails, WARN reports and builds")
 set_property(CACHE PAYLOAD_CHECK PROPERTY STRINGS ERROR WARN)
@@ -58,9 +68,16 @@ function(installer_add_payload)
     set(ARG_CHECK ${PAYLOAD_CHECK})
   endif()
   _installer_payload_check_tool(_check_tool)
-  # New or removed files make CMake configure again.
-  file(GLOB _files LIST_DIRECTORIES false CONFIGURE_DEPENDS "${ARG_DIR}/*")
-  list(FILTER _files EXCLUDE REGEX "/\\.[^/]*$")
+  # New or removed files make CMake configure again. A payload the build
+  # lays out (installer_demo_payload) has its files known.
+  get_property(_built_target GLOBAL PROPERTY "INSTALLER_BUILT_PAYLOAD_TARGET:${ARG_DIR}")
+  if(_built_target)
+    get_property(_files GLOBAL PROPERTY "INSTALLER_BUILT_PAYLOAD_FILES:${ARG_DIR}")
+  else()
+    file(GLOB _files LIST_DIRECTORIES false CONFIGURE_DEPENDS "${ARG_DIR}/*" "${ARG_DIR}/x86/*" "${ARG_DIR}/x64/*"
+                                                               "${ARG_DIR}/arm64/*")
+    list(FILTER _files EXCLUDE REGEX "/\\.[^/]*$")
+  endif()
   list(SORT _files)
 
   set(_script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/payload_generate.cmake)
@@ -95,6 +112,9 @@ function(installer_add_payload)
     VERBATIM)
 
   add_dependencies(${ARG_TARGET} payload_check_host_tool)
+  if(_built_target)
+    add_dependencies(${ARG_TARGET} ${_built_target})
+  endif()
 
   if(WIN32)
     if(ARG_INCLUDED_BY)

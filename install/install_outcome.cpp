@@ -1,5 +1,7 @@
 #include "install/install_outcome.h"
 
+#include "install/payload_architecture.h"
+
 namespace install {
 namespace {
 
@@ -23,6 +25,18 @@ bool InstallOutcome::HasFailure() const {
     if (problem.kind != InstallProblemKind::MachineValueFailed) return true;
   }
   return false;
+}
+
+bool InstallOutcome::NoLoadablePlugin() const {
+  return payloadMachines != discovery::kMachinesUnknown && buildsChosen.empty();
+}
+
+std::string InstallOutcome::NoLoadablePluginSentence() const {
+  const std::string payload = ", and this installer has " + MachineSetText(payloadMachines) + " ones only.";
+  if (hostMachines == discovery::kMachinesUnknown) {
+    return "No plug-in was installed: neither the editor's nor the system's kind of plug-ins is known" + payload;
+  }
+  return "No plug-in was installed: this editor loads " + MachineSetText(hostMachines) + " plug-ins" + payload;
 }
 
 std::string InstallOutcome::Describe() const {

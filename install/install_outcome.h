@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "discovery/pe_machine.h"
 #include "platform/registry_view.h"
 #include "platform/types.h"
 
@@ -76,6 +77,21 @@ struct InstallOutcome {
   bool stoppedEarly = false;
   std::string stopResource;
   std::string stopReason;
+
+  // The plug-in builds of the payload's architecture folders: the machines
+  // the host loads, the folders that hold a build, and which builds were
+  // chosen for the host (written unless the installation stopped before)
+  // and left out ("x64\QUILLMAR++.8BF"; plugin_builds.h).
+  discovery::MachineSet hostMachines = discovery::kMachinesUnknown;
+  discovery::MachineSet payloadMachines = discovery::kMachinesUnknown;
+  std::vector<std::string> buildsChosen;
+  std::vector<std::string> buildsLeftOut;
+
+  // The payload has plug-in builds and the host loads none of them: none
+  // was written (the top-level files and the presets were).
+  bool NoLoadablePlugin() const;
+  // That, in one plain sentence, for the log and the window's caller.
+  std::string NoLoadablePluginSentence() const;
 
   // True when anything the payload asked for was not done: a refusal, a file
   // or current-user value not written, a temporary file left, an early stop.

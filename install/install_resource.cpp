@@ -2,6 +2,7 @@
 
 #include "install/install_outcome.h"
 #include "install/install_path.h"
+#include "install/payload_architecture.h"
 #include "install/preset_table.h"
 #include "install/registry_value.h"
 #include "install/resource_decision.h"
@@ -74,7 +75,7 @@ void InstallFile(const ResourceDecision& decision, const char* resource, Install
 plat::BOOL InstallResource(plat::HMODULE module, const char* type, char* name, plat::LONG_PTR param) {
   auto* outcome = reinterpret_cast<InstallOutcome*>(param);
   const ResourceDecision decision = DecideResource(module, type, name);
-  const std::string resource = ResourceNameText(name);
+  const std::string resource = PayloadResourceText(type, name);
   switch (decision.action) {
     case ResourceAction::Stop:
       if (outcome) {

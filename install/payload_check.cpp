@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "discovery/maker_folder.h"
+#include "install/payload_architecture.h"
 #include "install/resource_decision.h"
 #include "platform/resources.h"
 
@@ -12,12 +13,35 @@ namespace {
 struct Decided {
   std::string resource;
   ResourceDecision decision;
+  // The hosts that get it: every one for a top-level resource, those of its
+  // machine for a build.
+  discovery::MachineSet hosts;
+};
+
+struct Collection {
+  std::vector<Decided> decided;
+  discovery::MachineSet hosts;
 };
 
 plat::BOOL Collect(plat::HMODULE module, const char* type, char* name, plat::LONG_PTR param) {
-  auto* decided = reinterpret_cast<std::vector<Decided>*>(param);
-  decided->push_back({ResourceNameText(name), DecideResource(module, type, name)});
+  auto* collection = reinterpret_cast<Collection*>(param);
+  collection->decided.push_back(
+      {PayloadResourceText(type, name), DecideResource(module, type, name), collection->hosts});
   return plat::kTrue;  // unlike the installation, go on after a stop: every finding counts
+}
+
+// Every payload resource, the top-level ones first, then each architecture
+// folder's.
+std::vector<Decided> DecideAll(plat::HMODULE module) {
+  Collection collection{{}, discovery::kMachineX86 | discovery::kMachineX64 | discovery::kMachineArm64};
+  plat::EnumResourceNamesA(module, plat::MakeIntResourceA(kPayloadResourceType), Collect,
+                           reinterpret_cast<plat::LONG_PTR>(&collection));
+  for (const PayloadArchitecture& architecture : kPayloadArchitectures) {
+    collection.hosts = discovery::MachineBit(architecture.machine);
+    plat::EnumResourceNamesA(module, plat::MakeIntResourceA(architecture.resourceType), Collect,
+                             reinterpret_cast<plat::LONG_PTR>(&collection));
+  }
+  return std::move(collection.decided);
 }
 
 // File names compare as Windows compares them: without regard to case.
@@ -35,9 +59,7 @@ std::string TypicalInstallFolder() {
 }
 
 std::vector<PayloadFinding> CheckPayload(plat::HMODULE module) {
-  std::vector<Decided> decided;
-  plat::EnumResourceNamesA(module, plat::MakeIntResourceA(kPayloadResourceType), Collect,
-                           reinterpret_cast<plat::LONG_PTR>(&decided));
+  const std::vector<Decided> decided = DecideAll(module);
   std::vector<PayloadFinding> findings;
   if (decided.empty()) {
     findings.push_back({"", "the payload holds no resource: the installer would install nothing"});
@@ -60,9 +82,11 @@ std::vector<PayloadFinding> CheckPayload(plat::HMODULE module) {
       case ResourceAction::Presets:
         break;
     }
-    // The first earlier resource that ends up in the same place.
+    // The first earlier resource that ends up in the same place of a host
+    // that gets both (builds of one name for different machines never meet).
     const auto same = std::find_if(decided.begin(), decided.begin() + static_cast<std::ptrdiff_t>(i),
                                    [&](const Decided& earlier) {
+                                     if ((earlier.hosts & item.hosts) == 0) return false;
                                      const ResourceDecision& other = earlier.decision;
                                      if (other.action != decision.action) return false;
                                      if (decision.action == ResourceAction::Presets) return other.preset == decision.preset;

@@ -18,16 +18,18 @@ namespace install {
 std::string TypicalInstallFolder();
 
 struct PayloadFinding {
-  std::string resource;  // the resource's name as stored; empty for the payload as a whole
+  std::string resource;  // PayloadResourceText of the resource; empty for the payload as a whole
   std::string reason;
 };
 
-// Decides every payload resource of `module` (reading InstallPath and the
-// SkipList as the installation does) and reports: no payload resource at
-// all; a resource that would stop the installation (every later one would
-// be left out); a refused resource; two files with the same name as Windows
-// compares them (the later would replace the earlier); two preset resources
-// writing the same values. An empty result means the payload installs as
+// Decides every payload resource of `module`, the top-level ones and the
+// builds of the architecture folders (reading InstallPath and the SkipList
+// as the installation does) and reports: no payload resource at all; a
+// resource that would stop the installation (every later one would be left
+// out); a refused resource (a build that is no program of its folder's
+// machine among them); two files with the same name as Windows compares them
+// that one host would get (the later would replace the earlier); two preset
+// resources writing the same values. An empty result means the payload installs as
 // it is.
 std::vector<PayloadFinding> CheckPayload(plat::HMODULE module);
 

@@ -5,6 +5,7 @@
 
 #include "install/file_name_check.h"
 #include "install/install_path.h"
+#include "install/payload_architecture.h"
 #include "install/resource_name.h"
 #include "install/skip_list.h"
 #include "platform/text.h"
@@ -55,6 +56,7 @@ ResourceDecision DecideResource(plat::HMODULE module, const char* type, const ch
   ResourceDecision decision;
   decision.bytes = static_cast<const plat::BYTE*>(bytes);
   decision.size = size;
+  decision.machine = discovery::PeMachineOf(decision.bytes, size);
   if (plat::IsIntResource(name)) {
     Refuse(&decision, "numbered resource");
     return decision;
@@ -65,6 +67,17 @@ ResourceDecision DecideResource(plat::HMODULE module, const char* type, const ch
   NormaliseResourceName(normalised.data());
   decision.normalisedName = normalised.data();
   const char* normalisedName = decision.normalisedName.c_str();
+
+  // A build that a host of its folder's machine could not load.
+  if (const PayloadArchitecture* architecture = ArchitectureOfResourceType(type)) {
+    if (decision.machine != architecture->machine) {
+      Refuse(&decision, decision.machine == discovery::PeMachine::Unknown
+                            ? std::string("not a program file, in the ") + architecture->folder + " folder"
+                            : std::string("built for ") + MachineName(decision.machine) + ", in the " +
+                                  architecture->folder + " folder");
+      return decision;
+    }
+  }
 
   if (const char* skipName = FindSkipName(normalisedName)) {
     decision.action = ResourceAction::Skip;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "discovery/pe_machine.h"
 #include "install/preset_table.h"
 #include "platform/resources.h"
 
@@ -33,6 +34,7 @@ struct ResourceDecision {
   const PresetRow* preset = nullptr;  // Presets
   const plat::BYTE* bytes = nullptr;  // the resource's bytes, once loaded
   plat::DWORD size = 0;
+  discovery::PeMachine machine = discovery::PeMachine::Unknown;  // of a program file, once loaded
   char targetPath[kTargetPathSize] = {};  // File: InstallPath followed by the name
 };
 
@@ -40,10 +42,12 @@ struct ResourceDecision {
 std::string ResourceNameText(const char* name);
 
 // Decides for the resource `name` of `type` in `module`, in this order: find
-// it, size it (0 stops), load it, normalise its name; then the SkipList, the
-// preset markers (a preset resource too short for its values is refused),
-// and for a file the name check and the length of the target path. Reads
-// InstallPath and the SkipList; writes nothing.
+// it, size it (0 stops), load it, normalise its name; a build of an
+// architecture folder (payload_architecture.h) that is no program of that
+// folder's machine is refused; then the SkipList, the preset markers (a
+// preset resource too short for its values is refused), and for a file the
+// name check and the length of the target path. Reads InstallPath and the
+// SkipList; writes nothing.
 ResourceDecision DecideResource(plat::HMODULE module, const char* type, const char* name);
 
 }  // namespace install

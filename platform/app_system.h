@@ -40,6 +40,12 @@ inline constexpr UINT CP_UTF8 = 65001;
 int MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int length, wchar_t* wide, int wideSize);
 int WideCharToMultiByte(UINT codePage, DWORD flags, const wchar_t* wide, int wideLength, char* text, int size);
 
+// The machine of the system's own architecture as a PE header names it
+// (0x14C x86, 0x8664 x64, 0xAA64 ARM64), 0 when it can't be told. A 32-bit
+// program on 64-bit Windows, or an emulated one on ARM64, gets the
+// system's, not its own.
+WORD GetNativeMachine();
+
 // The path of a module's file (null: the program's own).
 DWORD GetModuleFileNameA(HMODULE module, char* path, DWORD size);
 BOOL CopyFileA(const char* existingFileName, const char* newFileName, BOOL failIfExists);

@@ -7,6 +7,7 @@
 
 #include "platform/trace_record.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/system_library.h"
 
 namespace plat {
 
@@ -30,6 +31,31 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int length
 
 int WideCharToMultiByte(UINT codePage, DWORD flags, const wchar_t* wide, int wideLength, char* text, int size) {
   return ::WideCharToMultiByte(codePage, flags, wide, wideLength, text, size, nullptr, nullptr);
+}
+
+WORD GetNativeMachine() {
+  // Windows 10 1511 and later say it directly; before them there was no
+  // ARM64 Windows, and GetNativeSystemInfo tells x64 from x86 (also to a
+  // 32-bit program).
+  using IsWow64Process2Function = BOOL(WINAPI*)(::HANDLE, USHORT*, USHORT*);
+  WORD machine = 0;
+  USHORT processMachine = 0;
+  USHORT nativeMachine = 0;
+  const auto isWow64Process2 = win32::SystemFunction<IsWow64Process2Function>("kernel32.dll", "IsWow64Process2");
+  if (isWow64Process2 && isWow64Process2(::GetCurrentProcess(), &processMachine, &nativeMachine) && nativeMachine) {
+    machine = nativeMachine;
+  } else {
+    ::SYSTEM_INFO info = {};
+    ::GetNativeSystemInfo(&info);
+    switch (info.wProcessorArchitecture) {
+      case PROCESSOR_ARCHITECTURE_INTEL: machine = 0x14C; break;
+      case PROCESSOR_ARCHITECTURE_AMD64: machine = 0x8664; break;
+      case PROCESSOR_ARCHITECTURE_ARM64: machine = 0xAA64; break;
+      default: break;
+    }
+  }
+  PLAT_TRACE("GetNativeMachine", .Hex(machine));
+  return machine;
 }
 
 DWORD GetModuleFileNameA(HMODULE module, char* path, DWORD size) {

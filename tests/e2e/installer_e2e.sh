@@ -140,9 +140,11 @@ listed_as_expected() {  # listed_as_expected FIXTURE DESCRIPTION: the window's l
   check "$2" diff -u "$E2E_WORK/expected" "$E2E_WORK/actual"
 }
 
+# The plug-ins are the x64 builds: these editors' machines are not known, and
+# the system's own (64-bit Wine) chooses.
 installed_byte_for_byte() {  # installed_byte_for_byte PAYLOAD_DIR HOST_FOLDER DESCRIPTION
-  check "Quillmar++.8bf byte for byte in $3" cmp "$1/QUILLMAR++.8BF" "$2/Quillmar++.8bf"
-  check "Stonecarve.8bf byte for byte in $3" cmp "$1/STONECARVE.8BF" "$2/Stonecarve.8bf"
+  check "Quillmar++.8bf byte for byte in $3" cmp "$1/x64/QUILLMAR++.8BF" "$2/Quillmar++.8bf"
+  check "Stonecarve.8bf byte for byte in $3" cmp "$1/x64/STONECARVE.8BF" "$2/Stonecarve.8bf"
 }
 
 case $case_name in
@@ -189,8 +191,8 @@ install)
   check "finished state matches its reference outside text" \
     python3 "$screenshot_tool" compare "$E2E_WORK/finished.bmp" "$references/finished.png" finished
   target=$(first_folder_host)
-  check "Quillmar++.8bf byte for byte" cmp "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
-  check "Stonecarve.8bf byte for byte" cmp "$payload/STONECARVE.8BF" "$target/Stonecarve.8bf"
+  check "Quillmar++.8bf byte for byte" cmp "$payload/x64/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
+  check "Stonecarve.8bf byte for byte" cmp "$payload/x64/STONECARVE.8BF" "$target/Stonecarve.8bf"
   check "no other file in the folder" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
   # The machine's values in both registry views, whichever build installed.
   for root in HKCU HKLM:64 HKLM:32; do
@@ -298,7 +300,7 @@ held_retry)
   end_holder() { kill "$E2E_HOLDER_PID"; wait "$E2E_HOLDER_PID" 2>/dev/null; }
   BEFORE_ANSWER=end_holder begin_and_answer_box 4  # Retry, once the holder has ended
   check "the box named the held file" grep -qF 'Quillmar++.8bf is in use by ' <<<"$BOX"
-  check "retried: the payload's file in place" cmp -s "$payload/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
+  check "retried: the payload's file in place" cmp -s "$payload/x64/QUILLMAR++.8BF" "$target/Quillmar++.8bf"
   check "no second box" e2e_driver no-window "Quillmar Plugins" 1000
   check "nothing else left" test "$(ls -A "$target" | sort | tr '\n' ' ')" = "Quillmar++.8bf Stonecarve.8bf "
   drive find "$E2E_TITLE" click $FINISH_X $FINISH_Y

@@ -22,17 +22,17 @@ set(_screenshots ${PROJECT_SOURCE_DIR}/tests/fixtures/screenshots)
 
 set(_cases
   "folder_list"
-  "install\;${PAYLOAD_DIR}\;${_screenshots}"
+  "install\;${INSTALLER_PAYLOAD_DIR}\;${_screenshots}"
   "component"
   "no_folder"
   "second_instance"
   "manifest"
   "drag_out"
-  "japanese\;${PAYLOAD_DIR}"
-  "beyond_code_page\;${PAYLOAD_DIR}"
+  "japanese\;${INSTALLER_PAYLOAD_DIR}"
+  "beyond_code_page\;${INSTALLER_PAYLOAD_DIR}"
   "dll_planting\;$<TARGET_FILE:installer_without_dll_protection>\;$<TARGET_FILE:installer_decoy_uxtheme>\;$<TARGET_FILE:installer_decoy_shlwapi>\;${MAKER_URL}"
   "held_file\;$<TARGET_FILE:install_hold_open>\;${_screenshots}\;$<TARGET_FILE:installer_traced>"
-  "held_retry\;$<TARGET_FILE:install_hold_open>\;${PAYLOAD_DIR}")
+  "held_retry\;$<TARGET_FILE:install_hold_open>\;${INSTALLER_PAYLOAD_DIR}")
 
 foreach(_case ${_cases})
   set(_arguments ${_case})

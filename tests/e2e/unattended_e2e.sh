@@ -146,12 +146,12 @@ uninstall_with() {  # runs an uninstall command line as the Apps list does; its 
   timeout 60 wine "$@"
 }
 
-payload_present() {  # payload_present FOLDER: both payload files, byte for byte
-  cmp -s "$payload/QUILLMAR++.8BF" "$1/Quillmar++.8bf" && cmp -s "$payload/STONECARVE.8BF" "$1/Stonecarve.8bf"
+payload_present() {  # payload_present FOLDER: both plug-ins, byte for byte their x64 builds (the system's machine)
+  cmp -s "$payload/x64/QUILLMAR++.8BF" "$1/Quillmar++.8bf" && cmp -s "$payload/x64/STONECARVE.8BF" "$1/Stonecarve.8bf"
 }
 
 payload_file_present() {  # payload_file_present NAME: the payload's file in the first folder, byte for byte
-  cmp -s "$payload/${1^^}" "$(host "$FIRST")/$1"
+  cmp -s "$payload/x64/${1^^}" "$(host "$FIRST")/$1"
 }
 
 nothing_written() {  # nothing_written DESCRIPTION: no payload file, value, entry or installer copy anywhere
@@ -390,11 +390,11 @@ skip)
   installer_run /S /SKIP=STONECARVE "/DIR=${mine%\\}" "/LOG=$LOG"
   check "exit status 0" test $? = 0
   folder=$(host "$mine")
-  check "Quillmar++.8bf byte for byte" cmp "$payload/QUILLMAR++.8BF" "$folder/Quillmar++.8bf"
+  check "Quillmar++.8bf byte for byte" cmp "$payload/x64/QUILLMAR++.8BF" "$folder/Quillmar++.8bf"
   check "Stonecarve left out" test ! -e "$folder/Stonecarve.8bf"
   tr -d '\r' <"$E2E_SETUP/install.log" | cut -d' ' -f3- >"$E2E_WORK/log"
   check "the log says the folder was created" grep -qxF "folder created: $mine" "$E2E_WORK/log"
-  check "the log says Stonecarve was skipped" grep -qxF "skipped: STONECARVE.8BF (component Stonecarve left out)" "$E2E_WORK/log"
+  check "the log says Stonecarve was skipped" grep -qxF "skipped: x64\STONECARVE.8BF (component Stonecarve left out)" "$E2E_WORK/log"
   uninstall_with "$(value_of "$ENTRY_KEY" QuietUninstallString)"
   check "uninstall: exit status 0" test $? = 0
   check "the created folder is removed with its file" test ! -e "$folder"

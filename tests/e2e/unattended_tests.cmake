@@ -16,7 +16,7 @@ foreach(_case silent_install skip bad_command_line no_folder another_instance tw
               record_kept_aside log_links link_attacks damaged_record usage window_log beyond_code_page japanese_beyond)
   add_test(NAME unattended_e2e_${_case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/unattended_e2e.sh ${_case} $<TARGET_FILE:installer>
-                   $<TARGET_FILE:ui-driver> ${PAYLOAD_DIR} ${_view})
+                   $<TARGET_FILE:ui-driver> ${INSTALLER_PAYLOAD_DIR} ${_view})
   installer_wine_test_properties(unattended_e2e_${_case})
   installer_e2e_window_facts(unattended_e2e_${_case})
 endforeach()
@@ -26,7 +26,7 @@ endforeach()
 foreach(_case replace_loaded uninstall_loaded held_silent)
   add_test(NAME unattended_e2e_${_case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/unattended_e2e.sh ${_case} $<TARGET_FILE:installer>
-                   $<TARGET_FILE:ui-driver> ${PAYLOAD_DIR} ${_view} $<TARGET_FILE:plugin-host>
+                   $<TARGET_FILE:ui-driver> ${INSTALLER_PAYLOAD_DIR} ${_view} $<TARGET_FILE:plugin-host>
                    $<TARGET_FILE:demo_plugin> $<TARGET_FILE:install_hold_open> $<TARGET_FILE:installer_traced>)
   installer_wine_test_properties(unattended_e2e_${_case})
   installer_e2e_window_facts(unattended_e2e_${_case})

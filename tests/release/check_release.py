@@ -136,7 +136,8 @@ def check_installer_manifest(manifest, arch, sha256, download_url):
     for code, response in codes.items():
         check(isinstance(code, int) and code != 0 and -2147483648 <= code <= 4294967295, f"return code {code!r}")
         check(response in RETURN_RESPONSES, f"ReturnResponse {response!r} is not one the schema lists")
-    check(codes == {1: "contactSupport", 2: "invalidParameter", 3: "missingDependency", 4: "installInProgress"},
+    check(codes == {1: "contactSupport", 2: "invalidParameter", 3: "missingDependency", 4: "installInProgress",
+                    5: "systemNotSupported"},
           f"ExpectedReturnCodes {codes}")
     check(manifest.get("UpgradeBehavior") in ("install", "uninstallPrevious"), "UpgradeBehavior")
     if "ReleaseDate" in manifest:

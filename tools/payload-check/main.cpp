@@ -2,12 +2,13 @@
 // machine with the installer's own decision code (the portable backend's
 // resource table stands in for the program's resources).
 //   payload-check LIST
-// LIST holds one line per payload file: the resource name, a tab, the
-// file's path (the build writes it from the same rule as the resource
-// statements). Prints one line per finding, naming the file and the reason;
+// LIST holds one line per payload file: the resource type, a tab, the
+// resource name, a tab, the file's path (the build writes it from the same
+// rule as the resource statements). Prints one line per finding, naming the file and the reason;
 // exits 0 when there is none, 1 when there are findings, 2 when the list or
 // a file can't be read.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "install/install_path.h"
+#include "install/payload_architecture.h"
 #include "install/payload_check.h"
 #include "install/resource_decision.h"
 #include "install/skip_list.h"
@@ -25,6 +27,7 @@
 namespace {
 
 struct PayloadFile {
+  plat::WORD type;
   std::string resource;
   std::string path;
   std::vector<plat::BYTE> bytes;
@@ -41,7 +44,8 @@ bool ReadBytes(const std::string& path, std::vector<plat::BYTE>* bytes) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fputs("usage: payload-check LIST (lines: resource name, a tab, the file's path)\n", stderr);
+    std::fputs("usage: payload-check LIST (lines: resource type, a tab, resource name, a tab, the file's path)\n",
+               stderr);
     return 2;
   }
   std::ifstream list(argv[1]);
@@ -53,11 +57,13 @@ int main(int argc, char** argv) {
   for (std::string line; std::getline(list, line);) {
     if (line.empty()) continue;
     const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos) {
-      std::fprintf(stderr, "payload-check: no tab in the line \"%s\"\n", line.c_str());
+    const std::size_t second = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+    const int type = std::atoi(line.substr(0, tab).c_str());
+    if (second == std::string::npos || type <= 0 || type > 0xFFFF) {
+      std::fprintf(stderr, "payload-check: not a line of type, tab, name, tab, path: \"%s\"\n", line.c_str());
       return 2;
     }
-    PayloadFile file{line.substr(0, tab), line.substr(tab + 1), {}};
+    PayloadFile file{static_cast<plat::WORD>(type), line.substr(tab + 1, second - tab - 1), line.substr(second + 1), {}};
     if (!ReadBytes(file.path, &file.bytes)) {
       std::fprintf(stderr, "payload-check: cannot read %s\n", file.path.c_str());
       return 2;
@@ -68,9 +74,8 @@ int main(int argc, char** argv) {
   std::vector<plat::portable::ResourceEntry> table;
   std::map<std::string, std::string> pathOf;
   for (const PayloadFile& file : files) {
-    table.push_back({install::kPayloadResourceType, file.resource.c_str(), file.bytes.data(),
-                     static_cast<plat::DWORD>(file.bytes.size())});
-    pathOf[file.resource] = file.path;
+    table.push_back({file.type, file.resource.c_str(), file.bytes.data(), static_cast<plat::DWORD>(file.bytes.size())});
+    pathOf[install::PayloadResourceText(plat::MakeIntResourceA(file.type), file.resource.c_str())] = file.path;
   }
   plat::portable::SetResourceTable(table.data(), table.size());
 

@@ -14,7 +14,9 @@
 
 #include "app/installer_dialog.h"
 #include "app/installer_state.h"
+#include "discovery/candidate_list.h"
 #include "platform/app_dialog.h"
+#include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/module.h"
 #include "platform/testing/machine_setup.h"
@@ -257,6 +259,23 @@ TEST_F(WindowTextsTest, FailedInstallationShowsTheFailureLines) {
   InstallInto("C:\\Failed");
   EXPECT_EQ(Paint(), FinishedWindow("   Installation failed. Some", "files could not be written",
                                     "to the selected folder."));
+}
+
+TEST_F(WindowTextsTest, AnEditorThatLoadsNoneOfThePlugInsGetsTheNoPlugInLines) {
+  // The folder is the list's first candidate, of an editor that loads ARM64
+  // plug-ins alone: the demo payload has x86 and x64 builds.
+  discovery::FolderCandidate& candidate = discovery::CandidateList[0];
+  const discovery::FolderCandidate saved = candidate;
+  std::snprintf(candidate.path, sizeof candidate.path, "C:\\Arm64 Editor\\");
+  candidate.makerSubfolder = 0;
+  candidate.machines = discovery::kMachineArm64;
+  InstallInto("C:\\Arm64 Editor");
+  candidate = saved;
+  EXPECT_EQ(Paint(), FinishedWindow("   No plug-in was installed:", "this editor can't load the",
+                                    "plug-ins of this installer."));
+  plat::ReadFile* plugin = plat::OpenFileForReading("C:\\Arm64 Editor\\Quillmar++.8bf");
+  EXPECT_EQ(plugin, nullptr) << "no build of the plug-in is written";
+  if (plugin) plat::CloseFile(plugin);
 }
 
 }  // namespace

@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"numbered", {{3000, plat::MakeIntResourceA(7), kSome, 4}, Entry("Z.TXT")}, {"Z.txt"},
                   nullptr, nullptr, {{"#7", "numbered resource"}}},
         // Resources of other types are not payload.
-        TableCase{"other type", {{3001, "OTHER.TXT", kSome, 4}, Entry("A.TXT")}, {"A.txt"}, nullptr, nullptr, {}}),
+        TableCase{"other type", {{2999, "OTHER.TXT", kSome, 4}, Entry("A.TXT")}, {"A.txt"}, nullptr, nullptr, {}}),
     [](const ::testing::TestParamInfo<TableCase>& info) {
       std::string name = info.param.title;
       std::replace(name.begin(), name.end(), ' ', '_');
