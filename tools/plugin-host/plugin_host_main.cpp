@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/file_writing.h"
 #include "platform/testing/machine_setup.h"
 #include "platform/testing/plugin_host.h"
 #include "platform/user.h"
@@ -17,10 +17,7 @@
 namespace {
 
 bool Exists(const std::string& windowsPath) {
-  plat::ReadFile* file = plat::OpenFileForReading(windowsPath.c_str());
-  if (!file) return false;
-  plat::CloseFile(file);
-  return true;
+  return plat::GetFileAttributesA(windowsPath.c_str()) != plat::INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace
