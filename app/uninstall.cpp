@@ -284,7 +284,9 @@ void RemoveProgram(const UninstallPlaces& places, bool makerFolderCreated) {
     }
     Log("installer copy left in place: the temporary copy did not start [error %lu]",
         static_cast<unsigned long>(plat::GetLastError()));
-    plat::DeleteFileA(helper);
+    // Through a handle checked to lie where named, not by the name alone.
+    plat::DWORD error = 0;
+    RemoveWhereNamed(helper, false, &error);
     plat::RemoveDirectoryA(helperFolder);
     return;
   }

@@ -31,14 +31,17 @@ SafeWriteResult Failed(const char* step, plat::Status error) {
 }
 
 // Creates a temporary file that didn't exist before (never one of the
-// folder's own files).
+// folder's own files). Its handle stays open until the file has its final
+// name or is deleted, and shares nothing: no other program can open,
+// rename or delete it meanwhile, and the rename and the deletion go through
+// the handle, so they reach this file whatever its name leads to by then.
 plat::HANDLE CreateTemporary(const char* folder, char (&path)[kTargetPathSize], plat::Status* error) {
   for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
     if (!TemporaryPath(folder, attempt, path)) {
       *error = plat::ERROR_FILENAME_EXCED_RANGE;
       return plat::INVALID_HANDLE_VALUE;
     }
-    plat::HANDLE file = plat::CreateFileA(path, plat::GENERIC_WRITE, 0, nullptr, plat::CREATE_NEW,
+    plat::HANDLE file = plat::CreateFileA(path, plat::GENERIC_WRITE | plat::DELETE, 0, nullptr, plat::CREATE_NEW,
                                           plat::FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != plat::INVALID_HANDLE_VALUE) return file;
     *error = static_cast<plat::Status>(plat::GetLastError());
@@ -66,18 +69,24 @@ bool WriteAll(plat::HANDLE file, const plat::BYTE* bytes, plat::DWORD size, plat
   return true;
 }
 
-// After a failure: the temporary file goes, and the result says so if it
-// can't.
-void RemoveTemporary(const char* path, SafeWriteResult* result) {
-  if (plat::DeleteFileA(path)) return;
-  result->temporaryLeft = path;
-  result->removeError = static_cast<plat::Status>(plat::GetLastError());
+// After a failure: the temporary file goes through its handle, as it is
+// closed, and the result says so if it can't.
+void RemoveTemporary(plat::ScopedHandle& file, const char* path, SafeWriteResult* result) {
+  if (!plat::DeleteFileByHandle(file.Get())) {
+    result->temporaryLeft = path;
+    result->removeError = static_cast<plat::Status>(plat::GetLastError());
+  }
+  file.Close();
+}
+
+// The temporary file takes the target's name, replacing a file there.
+bool TakeTargetName(plat::HANDLE file, const char* targetPath) {
+  return plat::RenameFileByHandle(file, targetPath, plat::kTrue) != plat::kFalse;
 }
 
 // The target is in use: it makes way by being set aside, and the temporary
 // file takes its name. Any step failing leaves the old file under its name.
-const char* ReplaceInUse(const char* temporary, const char* targetPath, SafeWriteResult* result,
-                         plat::Status* error) {
+const char* ReplaceInUse(plat::HANDLE file, const char* targetPath, SafeWriteResult* result, plat::Status* error) {
   const SetAsideResult aside = SetAsideUntilRestart(targetPath);
   // Held so that it can't even be renamed: plainly not replaceable, with the
   // replace's own error.
@@ -91,7 +100,7 @@ const char* ReplaceInUse(const char* temporary, const char* targetPath, SafeWrit
     result->putBackError = aside.putBackError;
     return aside.failedStep;
   }
-  if (plat::MoveFileExA(temporary, targetPath, plat::MOVEFILE_REPLACE_EXISTING | plat::MOVEFILE_WRITE_THROUGH)) {
+  if (TakeTargetName(file, targetPath)) {
     result->oldFileSetAside = aside.asidePath;
     return nullptr;
   }
@@ -118,31 +127,25 @@ SafeWriteResult WriteFileSafely(const char* folder, const char* targetPath, cons
   } else if (!plat::FlushFileBuffers(file.Get())) {
     failedStep = "flush failed";
     error = static_cast<plat::Status>(plat::GetLastError());
-  }
-  // Closed here, not at scope end: the temporary file is then moved or
-  // deleted, and a failed close is a failed write.
-  if (failedStep) {
-    file.Close();
-  } else if (!file.Close()) {
-    failedStep = "close failed";
-    error = static_cast<plat::Status>(plat::GetLastError());
-  } else if (!plat::MoveFileExA(temporary, targetPath,
-                                plat::MOVEFILE_REPLACE_EXISTING | plat::MOVEFILE_WRITE_THROUGH)) {
+  } else if (!TakeTargetName(file.Get(), targetPath)) {
     failedStep = "cannot replace the file";
     error = static_cast<plat::Status>(plat::GetLastError());
     replaceRefused = true;
   }
   SafeWriteResult result;
   if (replaceRefused && IsInUseError(error) && IsPlainFile(targetPath)) {
-    failedStep = ReplaceInUse(temporary, targetPath, &result, &error);
+    failedStep = ReplaceInUse(file.Get(), targetPath, &result, &error);
   }
   if (failedStep) {
     const SafeWriteResult failed = Failed(failedStep, error);
     result.failedStep = failed.failedStep;
     result.error = failed.error;
-    RemoveTemporary(temporary, &result);
+    RemoveTemporary(file, temporary, &result);
     return result;
   }
+  // The bytes were flushed before the file took its name: closing the
+  // handle now can neither add to nor take from what is written.
+  file.Close();
   result.written = true;
   return result;
 }

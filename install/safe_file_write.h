@@ -1,6 +1,8 @@
 // Writing a file so that a failure never leaves it half-written: the bytes
-// go to a new temporary file in the same folder, every write and the close
+// go to a new temporary file in the same folder, every write and the flush
 // are checked, and only then does the temporary file replace the target.
+// The temporary file is renamed or deleted through the handle that made it,
+// never by its name, which someone who can write the folder could change.
 #pragma once
 
 #include <string>
@@ -24,8 +26,8 @@ struct SafeWriteResult {
   bool heldByAnotherProgram = false;
   const char* failedStep = nullptr;  // a short phrase, when not written
   plat::Status error = 0;            // GetLastError of the failed step
-  // After a failure the temporary file is removed; when even that fails its
-  // path is kept here.
+  // After a failure the temporary file is removed (through its handle); when
+  // even that fails its path is kept here.
   std::string temporaryLeft;
   plat::Status removeError = 0;
 };

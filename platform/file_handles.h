@@ -1,18 +1,16 @@
-// What an open file or folder handle leads to, and deletion through it:
-// the installer checks where a handle it opened really lies before it
-// writes or deletes there, so that a link planted on the way is seen.
+// What an open file or folder handle leads to: the installer checks where a
+// handle it opened really lies before it writes or deletes there (deletion
+// through the handle is in file_writing.h), so that a link planted on the
+// way is seen.
 // Under their Windows names and argument orders. Windows-only.
 #pragma once
 
-#include "platform/file_writing.h"  // FILE_ATTRIBUTE_DIRECTORY and the other file constants
+#include "platform/file_writing.h"  // DeleteFileByHandle, DELETE and the other file constants
 #include "platform/handle.h"
 #include "platform/types.h"
 
 namespace plat {
 
-#ifndef DELETE
-inline constexpr DWORD DELETE = 0x00010000u;
-#endif
 #ifndef FILE_APPEND_DATA
 inline constexpr DWORD FILE_APPEND_DATA = 0x0004u;
 #endif
@@ -24,9 +22,6 @@ inline constexpr DWORD READ_CONTROL = 0x00020000u;
 #endif
 #ifndef FILE_READ_ATTRIBUTES
 inline constexpr DWORD FILE_READ_ATTRIBUTES = 0x0080u;
-#endif
-#ifndef FILE_SHARE_DELETE
-inline constexpr DWORD FILE_SHARE_DELETE = 0x4;
 #endif
 #ifndef FILE_FLAG_BACKUP_SEMANTICS
 inline constexpr DWORD FILE_FLAG_BACKUP_SEMANTICS = 0x02000000u;
@@ -45,11 +40,6 @@ DWORD GetFinalPathNameByHandleA(HANDLE file, char* path, DWORD size, DWORD flags
 
 // The file's attributes and number of names (hard links), from the handle.
 BOOL GetFileAttributesByHandle(HANDLE file, DWORD* attributes, DWORD* links);
-
-// Marks the file the handle (opened with DELETE access) has open for
-// deletion: it goes when the last handle closes, whatever name leads to it
-// by then.
-BOOL DeleteFileByHandle(HANDLE file);
 
 // Whether the owner of the handle's file (opened with READ_CONTROL) is the
 // system, the Administrators group, TrustedInstaller, the account running

@@ -19,6 +19,12 @@ inline constexpr DWORD FILE_SHARE_READ = 0x1;
 #ifndef FILE_SHARE_WRITE
 inline constexpr DWORD FILE_SHARE_WRITE = 0x2;
 #endif
+#ifndef FILE_SHARE_DELETE
+inline constexpr DWORD FILE_SHARE_DELETE = 0x4;
+#endif
+#ifndef DELETE
+inline constexpr DWORD DELETE = 0x00010000u;
+#endif
 #ifndef CREATE_NEW
 inline constexpr DWORD CREATE_NEW = 1;
 #endif
@@ -87,6 +93,18 @@ BOOL FlushFileBuffers(HANDLE file);
 BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD flags);
 
 BOOL DeleteFileA(const char* fileName);
+
+// Gives the file the handle (opened with DELETE access) has open the name
+// `newFileName` (a full path in the same volume), replacing a file of that
+// name when `replaceIfExists`: the file renamed is the one the handle has
+// open, whatever name leads to it now. Fails as MoveFileExA would (a folder
+// or a file in use in the way). SetFileInformationByHandle(FileRenameInfo).
+BOOL RenameFileByHandle(HANDLE file, const char* newFileName, BOOL replaceIfExists);
+
+// Marks the file the handle (opened with DELETE access) has open for
+// deletion: it goes when the last handle closes, whatever name leads to it
+// by then. SetFileInformationByHandle(FileDispositionInfo).
+BOOL DeleteFileByHandle(HANDLE file);
 
 // INVALID_FILE_ATTRIBUTES when the path names nothing.
 DWORD GetFileAttributesA(const char* fileName);

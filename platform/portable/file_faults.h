@@ -1,8 +1,10 @@
 // Fault injection for the portable backend's file operations, for tests:
 // every CreateFileA, WriteFile, FlushFileBuffers, CloseHandle (of a file),
-// MoveFileExA and DeleteFileA is counted, and chosen ones fail.
+// MoveFileExA, DeleteFileA, RenameFileByHandle and DeleteFileByHandle is
+// counted, and chosen ones fail.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,12 @@ namespace plat::portable {
 // WriteFile writes half of its bytes first; a failing CloseHandle still
 // closes the file.
 void InjectFileFailures(std::vector<unsigned> failAt, DWORD error);
+
+// Runs `action` as the operation with this number starts, before it takes
+// effect (counted as above, from the last InjectFileFailures, which also
+// drops the action): what another program does meanwhile. The action's own
+// file operations are neither counted nor made to fail.
+void BeforeFileOperation(unsigned number, std::function<void()> action);
 
 // File operations counted since the last InjectFileFailures.
 unsigned FileOperationCount();

@@ -2,13 +2,16 @@
 // Windows' sharing rules between the handles of this process.
 #include "platform/file_writing.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -31,6 +34,9 @@ struct KernelObject {
   // Mapped as a loaded program image (a DLL an editor has loaded): the file
   // can be renamed but neither written, replaced nor deleted.
   bool image = false;
+  // Marked for deletion through this handle: the file goes when its last
+  // handle closes.
+  bool deletePending = false;
 };
 
 namespace {
@@ -40,7 +46,6 @@ using portable::EntryKind;
 // The ANSI calls take paths of fewer than MAX_PATH (260) characters.
 constexpr std::size_t kMaxPath = 260;
 constexpr DWORD kFileShareWrite = 0x2;
-constexpr DWORD kFileShareDelete = 0x4;
 
 std::unordered_set<KernelObject*>& OpenFiles() {
   static std::unordered_set<KernelObject*> files;
@@ -57,6 +62,9 @@ struct FaultPlan {
   std::vector<unsigned> failAt;
   DWORD error = 0;
   std::vector<std::string> failed;
+  unsigned actionAt = 0;
+  std::function<void()> action;
+  bool inAction = false;
 };
 
 FaultPlan& Faults() {
@@ -64,10 +72,17 @@ FaultPlan& Faults() {
   return plan;
 }
 
-// Counts one operation; true when this is the one made to fail.
+// Counts one operation (not those of a test's action); true when this is
+// the one made to fail.
 bool InjectedHere(const char* operation) {
   FaultPlan& plan = Faults();
+  if (plan.inAction) return false;
   ++plan.count;
+  if (plan.count == plan.actionAt && plan.action) {
+    plan.inAction = true;
+    plan.action();
+    plan.inAction = false;
+  }
   if (std::find(plan.failAt.begin(), plan.failAt.end(), plan.count) == plan.failAt.end()) return false;
   plan.failed.push_back(operation);
   return true;
@@ -109,6 +124,8 @@ DWORD ResolveTarget(const char* windowsPath, Target* target) {
 
 bool Conflicts(const KernelObject& open, DWORD access, DWORD share) {
   if ((access & GENERIC_WRITE) && open.image) return true;
+  if ((access & DELETE) && !(open.share & FILE_SHARE_DELETE)) return true;
+  if ((open.access & DELETE) && !(share & FILE_SHARE_DELETE)) return true;
   if ((access & GENERIC_WRITE) && !(open.share & kFileShareWrite)) return true;
   if ((access & GENERIC_READ) && !(open.share & FILE_SHARE_READ)) return true;
   if ((open.access & GENERIC_WRITE) && !(share & kFileShareWrite)) return true;
@@ -121,7 +138,7 @@ bool Conflicts(const KernelObject& open, DWORD access, DWORD share) {
 bool SharingForbids(const std::string& hostPath, DWORD access, DWORD share) {
   for (const KernelObject* open : OpenFiles()) {
     if (open->hostPath != hostPath) continue;
-    if (access == 0 ? !(open->share & kFileShareDelete) : Conflicts(*open, access, share)) return true;
+    if (access == 0 ? !(open->share & FILE_SHARE_DELETE) : Conflicts(*open, access, share)) return true;
   }
   return false;
 }
@@ -142,9 +159,57 @@ void FollowRename(const std::string& from, const std::string& to) {
   }
 }
 
+// True when a handle has marked the file for deletion: Windows then refuses
+// every new open (ERROR_ACCESS_DENIED) until the last handle closes.
+bool DeletePending(const std::string& hostPath) {
+  for (const KernelObject* open : OpenFiles()) {
+    if (open->hostPath == hostPath && open->deletePending) return true;
+  }
+  return false;
+}
+
 bool IsOpenFile(HANDLE file) { return file && OpenFiles().count(file) != 0; }
 
 std::string FolderOf(const std::string& hostPath) { return hostPath.substr(0, hostPath.rfind('/')); }
+
+// Where the handle's own file is now: its name, while that still leads to
+// it, else the name it was given in the same folder since (by a rename
+// outside this process's calls, which the handle can't follow); "" when it
+// is in neither place. A file planted under the old name is never taken.
+std::string OwnFilePath(const KernelObject& file) {
+  struct stat own {};
+  if (::fstat(file.fd, &own) != 0) return "";
+  const auto isOwn = [&own](const std::string& path) {
+    struct stat entry {};
+    return ::lstat(path.c_str(), &entry) == 0 && entry.st_dev == own.st_dev && entry.st_ino == own.st_ino;
+  };
+  if (isOwn(file.hostPath)) return file.hostPath;
+  const std::string folder = FolderOf(file.hostPath);
+  std::string found;
+  if (DIR* entries = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(entries)) {
+      const std::string path = folder + "/" + entry->d_name;
+      if (isOwn(path)) {
+        found = path;
+        break;
+      }
+    }
+    ::closedir(entries);
+  }
+  return found;
+}
+
+// Why a file can't take the name `destination`, as Windows refuses it
+// (0: it can): a file there is replaced only when asked, and never a folder
+// or a file that is open without delete sharing or loaded as a program.
+DWORD ReplaceRefusal(const std::string& sourceHostPath, EntryKind sourceKind, const Target& destination,
+                     bool replaceExisting) {
+  if (destination.hostPath == sourceHostPath || destination.kind == EntryKind::Missing) return 0;
+  if (!replaceExisting) return ERROR_ALREADY_EXISTS;
+  if (destination.kind == EntryKind::Folder || sourceKind == EntryKind::Folder) return ERROR_ACCESS_DENIED;
+  if (SharingForbids(destination.hostPath, 0, 0) || MappedAsImage(destination.hostPath)) return ERROR_ACCESS_DENIED;
+  return 0;
+}
 
 }  // namespace
 
@@ -187,6 +252,10 @@ HANDLE CreateFileA(const char* fileName, DWORD desiredAccess, DWORD shareMode, v
     default:
       Fail(ERROR_INVALID_PARAMETER);
       return INVALID_HANDLE_VALUE;
+  }
+  if (exists && DeletePending(target.hostPath)) {
+    Fail(ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
   }
   if (exists && SharingForbids(target.hostPath, desiredAccess, shareMode)) {
     Fail(ERROR_SHARING_VIOLATION);
@@ -243,6 +312,18 @@ BOOL CloseHandle(HANDLE object) {
   if (!IsOpenFile(object)) return Fail(ERROR_INVALID_HANDLE);
   const bool injected = InjectedHere("CloseHandle");
   OpenFiles().erase(object);
+  if (object->deletePending) {
+    // The file goes with its last handle.
+    KernelObject* other = nullptr;
+    for (KernelObject* open : OpenFiles()) {
+      if (open->hostPath == object->hostPath) other = open;
+    }
+    if (other) {
+      other->deletePending = true;
+    } else if (const std::string path = OwnFilePath(*object); !path.empty()) {
+      ::unlink(path.c_str());
+    }
+  }
   const int result = ::close(object->fd);
   delete object;
   if (injected) return Fail(Faults().error);
@@ -264,12 +345,9 @@ BOOL MoveFileExA(const char* existingFileName, const char* newFileName, DWORD fl
   Target destination;
   if (const DWORD error = ResolveTarget(newFileName, &destination); error != ERROR_SUCCESS) return Fail(error);
   if (SharingForbids(source.hostPath, 0, 0)) return Fail(ERROR_SHARING_VIOLATION);
-  if (destination.hostPath != source.hostPath && destination.kind != EntryKind::Missing) {
-    if (!(flags & MOVEFILE_REPLACE_EXISTING)) return Fail(ERROR_ALREADY_EXISTS);
-    if (destination.kind == EntryKind::Folder || source.kind == EntryKind::Folder) return Fail(ERROR_ACCESS_DENIED);
-    if (SharingForbids(destination.hostPath, 0, 0) || MappedAsImage(destination.hostPath)) {
-      return Fail(ERROR_ACCESS_DENIED);
-    }
+  if (const DWORD error =
+          ReplaceRefusal(source.hostPath, source.kind, destination, (flags & MOVEFILE_REPLACE_EXISTING) != 0)) {
+    return Fail(error);
   }
   if (std::rename(source.hostPath.c_str(), destination.hostPath.c_str()) != 0) return Fail(FromErrno(errno));
   FollowRename(source.hostPath, destination.hostPath);
@@ -297,6 +375,32 @@ BOOL DeleteFileA(const char* fileName) {
   return kTrue;
 }
 
+BOOL RenameFileByHandle(HANDLE file, const char* newFileName, BOOL replaceIfExists) {
+  PLAT_TRACE("SetFileInformationByHandle", .Text("FileRenameInfo").Text(newFileName).Number(replaceIfExists));
+  if (InjectedHere("RenameFileByHandle")) return Fail(Faults().error);
+  if (!IsOpenFile(file)) return Fail(ERROR_INVALID_HANDLE);
+  if (!(file->access & DELETE)) return Fail(ERROR_ACCESS_DENIED);
+  Target destination;
+  if (const DWORD error = ResolveTarget(newFileName, &destination); error != ERROR_SUCCESS) return Fail(error);
+  const std::string source = OwnFilePath(*file);
+  if (source.empty()) return Fail(ERROR_FILE_NOT_FOUND);
+  if (const DWORD error = ReplaceRefusal(source, EntryKind::File, destination, replaceIfExists != kFalse)) {
+    return Fail(error);
+  }
+  if (std::rename(source.c_str(), destination.hostPath.c_str()) != 0) return Fail(FromErrno(errno));
+  FollowRename(file->hostPath, destination.hostPath);
+  return kTrue;
+}
+
+BOOL DeleteFileByHandle(HANDLE file) {
+  PLAT_TRACE("SetFileInformationByHandle", .Text("FileDispositionInfo"));
+  if (InjectedHere("DeleteFileByHandle")) return Fail(Faults().error);
+  if (!IsOpenFile(file)) return Fail(ERROR_INVALID_HANDLE);
+  if (!(file->access & DELETE) || MappedAsImage(file->hostPath)) return Fail(ERROR_ACCESS_DENIED);
+  file->deletePending = true;
+  return kTrue;
+}
+
 DWORD GetFileAttributesA(const char* fileName) {
   PLAT_TRACE("GetFileAttributesA", .Text(fileName));
   Target target;
@@ -316,7 +420,12 @@ DWORD GetFileAttributesA(const char* fileName) {
 namespace portable {
 
 void InjectFileFailures(std::vector<unsigned> failAt, DWORD error) {
-  Faults() = FaultPlan{0, std::move(failAt), error, {}};
+  Faults() = FaultPlan{0, std::move(failAt), error, {}, 0, {}, false};
+}
+
+void BeforeFileOperation(unsigned number, std::function<void()> action) {
+  Faults().actionAt = number;
+  Faults().action = std::move(action);
 }
 
 unsigned FileOperationCount() { return Faults().count; }

@@ -26,14 +26,6 @@ BOOL GetFileAttributesByHandle(HANDLE file, DWORD* attributes, DWORD* links) {
   return kTrue;
 }
 
-BOOL DeleteFileByHandle(HANDLE file) {
-  PLAT_TRACE("SetFileInformationByHandle", .Text("FileDispositionInfo"));
-  FILE_DISPOSITION_INFO disposition{};
-  disposition.DeleteFile = TRUE;
-  return ::SetFileInformationByHandle(ToWin(file), FileDispositionInfo, &disposition, sizeof disposition) ? kTrue
-                                                                                                          : kFalse;
-}
-
 BOOL IsOwnedByAdministration(HANDLE file, BOOL* administration) {
   PLAT_TRACE("GetSecurityInfo", .Text("OWNER_SECURITY_INFORMATION"));
   PSID owner = nullptr;

@@ -5,12 +5,6 @@
 #include "platform/portable/pending_renames.h"
 
 namespace plat::testing {
-namespace {
-
-constexpr DWORD kFileShareDelete = 0x4;  // FILE_SHARE_DELETE
-
-}  // namespace
-
 bool HeldFile::Hold(const char* windowsPath, const char* /*helperProgram*/, std::string* error) {
   Release();
   HANDLE file = CreateFileA(windowsPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -25,7 +19,7 @@ bool HeldFile::Hold(const char* windowsPath, const char* /*helperProgram*/, std:
 bool HeldFile::HoldLoaded(const char* windowsPath, const char* /*pluginHost*/, std::string* error) {
   Release();
   // A loaded image shares reading and deletion (renaming) with others.
-  HANDLE file = CreateFileA(windowsPath, GENERIC_READ, FILE_SHARE_READ | kFileShareDelete, nullptr, OPEN_EXISTING,
+  HANDLE file = CreateFileA(windowsPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE || !portable::MapAsImage(file)) {
     if (error) *error = "cannot load " + std::string(windowsPath);

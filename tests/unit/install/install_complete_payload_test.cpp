@@ -198,9 +198,13 @@ TEST_F(CompletePayload, LeavesAStaleTemporaryFileAlone) {
   ExpectFile("~inst0000.tmp", "someone else's");
 }
 
+// The temporary file made for it is deleted through its handle, never by
+// its name (which someone who can write the folder could change).
 TEST_F(CompletePayload, AFolderInTheTargetsPlaceIsAFailureAndStaysAsItWas) {
   ASSERT_TRUE(plat::testing::CreateFolder((folder_ + "Quillmar++.8bf").c_str()));
+  plat::trace::Start();
   const InstallOutcome outcome = Install();
+  const std::vector<std::string> trace = plat::trace::Stop();
   EXPECT_TRUE(outcome.HasFailure());
   const auto failed = ProblemsOf(outcome, InstallProblemKind::FileFailed);
   ASSERT_EQ(1u, failed.size()) << outcome.Describe();
@@ -215,6 +219,13 @@ TEST_F(CompletePayload, AFolderInTheTargetsPlaceIsAFailureAndStaysAsItWas) {
   EXPECT_TRUE(ListFolder(folder_ + "Quillmar++.8bf\\").empty());
   std::string bytes;
   EXPECT_FALSE(ReadFileBytes(folder_ + "Quillmar++.8bf", &bytes));
+  const std::string rename = "SetFileInformationByHandle(\"FileRenameInfo\", \"" + folder_ + "Quillmar++.8bf\", 1)";
+  const auto renamed = std::find(trace.begin(), trace.end(), rename);
+  ASSERT_NE(trace.end(), renamed) << ::testing::PrintToString(trace);
+  EXPECT_NE(trace.end(), std::find(renamed, trace.end(), "SetFileInformationByHandle(\"FileDispositionInfo\")"));
+  for (const std::string& line : trace) {
+    EXPECT_FALSE(line.starts_with("DeleteFileA(") || line.starts_with("MoveFileExA(")) << line;
+  }
 }
 
 TEST_F(CompletePayload, ATargetHeldOpenByAnotherProgramKeepsItsOldBytes) {

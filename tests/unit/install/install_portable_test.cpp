@@ -4,19 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "install/install_outcome.h"
 #include "install/install_payload.h"
+#include "install/safe_file_write.h"
 #include "install/skip_list.h"
 #include "platform/file_writing.h"
 #include "platform/module.h"
 #include "platform/portable/file_faults.h"
+#include "platform/portable/machine.h"
 #include "platform/portable/resource_table.h"
 #include "platform/resources.h"
 #include "platform/testing/held_file.h"
+#include "platform/testing/machine_setup.h"
+#include "platform/trace.h"
 #include "tests/unit/install/install_test_support.h"
 
 namespace {
@@ -38,11 +43,14 @@ InstallOutcome InstallIntoFreshFolder(std::string* folder) {
   return install::InstallPayload(plat::GetModuleHandleA(nullptr));
 }
 
-// What the outcome says when the first failing operation is this one.
+// What the outcome says when the first failing operation is this one. A
+// close fails first only once the file has its name and its bytes were
+// flushed: that changes nothing.
 const std::map<std::string, std::string> kReasonOfFailure = {
-    {"CreateFileA", "cannot create a temporary file"}, {"WriteFile", "write failed"},
-    {"FlushFileBuffers", "flush failed"},              {"CloseHandle", "close failed"},
-    {"MoveFileExA", "cannot replace the file"},
+    {"CreateFileA", "cannot create a temporary file"},
+    {"WriteFile", "write failed"},
+    {"FlushFileBuffers", "flush failed"},
+    {"RenameFileByHandle", "cannot replace the file"},
 };
 
 // A payload of one file, QUILLMAR++.8BF, holding kNewBytes.
@@ -86,7 +94,7 @@ class FileFaults : public OneFilePayload, public ::testing::WithParamInterface<b
     std::string bytes;
     const bool exists = ReadFileBytes(folder + "Quillmar++.8bf", &bytes);
     Names expectedFolder;
-    if (failed.empty()) {
+    if (failed.empty() || failed[0] == "CloseHandle") {
       EXPECT_FALSE(outcome.HasFailure());
       EXPECT_TRUE(exists);
       EXPECT_EQ(kNewBytes, bytes);
@@ -107,7 +115,7 @@ class FileFaults : public OneFilePayload, public ::testing::WithParamInterface<b
       EXPECT_EQ("Quillmar++.8bf", problem.subject);
       EXPECT_EQ(kReasonOfFailure.at(failed[0]), problem.reason);
       EXPECT_EQ(plat::ERROR_DISK_FULL, problem.error);
-      const bool removalFailed = std::find(failed.begin(), failed.end(), "DeleteFileA") != failed.end();
+      const bool removalFailed = std::find(failed.begin(), failed.end(), "DeleteFileByHandle") != failed.end();
       if (removalFailed) {
         EXPECT_EQ(2u, outcome.problems.size());
         EXPECT_EQ(InstallProblemKind::TemporaryFileLeft, outcome.problems.back().kind);
@@ -124,7 +132,7 @@ class FileFaults : public OneFilePayload, public ::testing::WithParamInterface<b
 
 TEST_P(FileFaults, EveryFileOperationFailingInTurnLeavesTheOldFileOrTheNew) {
   const unsigned operations = RunWithFailures({});
-  ASSERT_EQ(5u, operations) << "create, write, flush, close, replace";
+  ASSERT_EQ(5u, operations) << "create, write, flush, rename, close";
   for (unsigned first = 1; first <= operations; ++first) {
     // Then each operation of that failure's clean-up failing too, the
     // removal of the temporary file among them.
@@ -192,10 +200,70 @@ class InUseFaults : public OneFilePayload {
 
 TEST_F(InUseFaults, EveryStepFailingInTurnKeepsTheOldFileUnderItsNameOrSaysWhereItIs) {
   const unsigned operations = RunWithFailures({});
-  ASSERT_EQ(8u, operations) << "create, write, flush, close, replace refused, set aside, schedule, move in";
+  ASSERT_EQ(8u, operations) << "create, write, flush, rename refused, set aside, schedule, rename, close";
   for (unsigned first = 5; first <= operations; ++first) {
     const unsigned afterFailure = RunWithFailures({first});
     for (unsigned second = first + 1; second <= afterFailure; ++second) RunWithFailures({first, second});
+  }
+}
+
+// Someone who can write the folder tries to swap the temporary file while
+// the installation holds it: renaming it by its name is refused (its handle
+// shares nothing), and when the name is changed behind the handle's back
+// anyway, with a file of theirs planted under it, the deletion after the
+// failure still goes through the handle: the file made goes, the planted
+// one stays, and nothing is deleted by name.
+TEST(TemporaryFile, IsDeletedThroughItsHandleNotByItsName) {
+  const struct {
+    const char* what;
+    std::vector<unsigned> failAt;
+    bool folderAtTarget;
+    unsigned deletion;  // the number of the deletion among the file operations
+    const char* failedStep;
+    plat::Status error;
+  } cases[] = {
+      {"a write failing", {2}, false, 3, "write failed", plat::ERROR_DISK_FULL},
+      {"a folder in the target's place", {}, true, 5, "cannot replace the file", plat::ERROR_ACCESS_DENIED},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = install_test::FreshFolder("temporary");
+    const std::string target = folder + "Quillmar++.8bf";
+    const std::string temporary = folder + "~inst0000.tmp";
+    Names left = {"~inst0000.tmp"};
+    if (c.folderAtTarget) {
+      ASSERT_TRUE(plat::testing::CreateFolder(target.c_str()));
+      left.insert(left.begin(), "Quillmar++.8bf");
+    }
+    plat::DWORD renameByName = 0;
+    plat::portable::InjectFileFailures(c.failAt, plat::ERROR_DISK_FULL);
+    plat::portable::BeforeFileOperation(c.deletion, [&] {
+      renameByName = plat::MoveFileExA(temporary.c_str(), (folder + "theirs.tmp").c_str(), 0)
+                         ? plat::ERROR_SUCCESS
+                         : plat::GetLastError();
+      std::string host;
+      ASSERT_TRUE(plat::portable::ResolveExisting(temporary.c_str(), &host));
+      std::filesystem::rename(host, std::filesystem::path(host).parent_path() / "moved.tmp");
+      install_test::WriteFileBytes(temporary, "planted");
+    });
+    plat::trace::Start();
+    const install::SafeWriteResult result =
+        install::WriteFileSafely(folder.c_str(), target.c_str(), Bytes(kNewBytes), kNewBytes.size());
+    const Names trace = plat::trace::Stop();
+    plat::portable::InjectFileFailures({}, 0);
+
+    EXPECT_FALSE(result.written);
+    EXPECT_STREQ(c.failedStep, result.failedStep);
+    EXPECT_EQ(c.error, result.error);
+    EXPECT_EQ("", result.temporaryLeft);
+    EXPECT_EQ(static_cast<plat::DWORD>(plat::ERROR_SHARING_VIOLATION), renameByName);
+    EXPECT_EQ(left, ListFolder(folder)) << "moved.tmp, the file made, is gone";
+    std::string planted;
+    EXPECT_TRUE(ReadFileBytes(temporary, &planted));
+    EXPECT_EQ("planted", planted);
+    EXPECT_NE(trace.end(), std::find(trace.begin(), trace.end(), "SetFileInformationByHandle(\"FileDispositionInfo\")"))
+        << ::testing::PrintToString(trace);
+    for (const std::string& line : trace) EXPECT_FALSE(line.starts_with("DeleteFileA(")) << line;
   }
 }
 
