@@ -154,6 +154,47 @@ TEST(DiscoverPluginFolders, EachLookupRunsWhetherTheEarlierOnesFoundAnything) {
   EXPECT_STREQ("C:\\Painter\\painter.set", WorkPath);
 }
 
+// HKEY_CLASSES_ROOT shows the current user's Software\Classes (which a
+// standard user writes) over the machine's: a folder that only the user's
+// open command names counts as theirs, so that the unattended installation
+// doesn't take it without /DIR. The list is what the merged view gives.
+TEST(DiscoverPluginFolders, AFolderOnlyTheUsersFileTypesNameCountsAsTheirs) {
+  const std::string machineClasses = "HKEY_LOCAL_MACHINE\\Software\\Classes\\";
+  const std::string userClasses = "HKEY_CURRENT_USER\\Software\\Classes\\";
+  const std::string pi = "PI3.Image\\shell\\open\\command";
+  const std::string painter = "PainterFile\\shell\\open\\command";
+  const struct {
+    const char* what;
+    std::string registry;
+    Texts listed;
+    bool userOnly;
+  } cases[] = {
+      {"the machine's command", DefaultValue(machineClasses + pi, "C:\\Pi\\pi.exe %1"), {"C:\\Pi\\Quillmar\\"}, false},
+      {"the same command in the user's classes", DefaultValue(userClasses + pi, "C:\\Pi\\pi.exe %1"),
+       {"C:\\Pi\\Quillmar\\"}, true},
+      {"the user's command over the machine's",
+       DefaultValue(machineClasses + pi, "C:\\Pi\\pi.exe %1") + DefaultValue(userClasses + pi, "C:\\Ui\\ui.exe %1"),
+       {"C:\\Ui\\Quillmar\\"}, true},
+      {"the user's command naming the machine's folder too",
+       DefaultValue(machineClasses + pi, "C:\\Pi\\pi.exe %1") +
+           DefaultValue(userClasses + pi, "\"C:\\Pi\\other.exe\" \"%1\""),
+       {"C:\\Pi\\Quillmar\\"}, false},
+      {"the machine's settings file", DefaultValue(machineClasses + painter, "C:\\Painter\\painter.exe"),
+       {"D:\\Plugins\\Quillmar\\"}, false},
+      {"a settings file the user's command names", DefaultValue(userClasses + painter, "C:\\Painter\\painter.exe"),
+       {"D:\\Plugins\\Quillmar\\"}, true},
+  };
+  for (const auto& c : cases) {
+    TestMachine machine;
+    for (const char* folder : {"C:\\Pi", "C:\\Ui", "C:\\Painter", "D:\\Plugins"}) machine.Folder(folder);
+    machine.File("C:\\Painter\\painter.set", Record("D:\\Plugins\\"));
+    machine.Registry(c.registry);
+    DiscoverPluginFolders();
+    EXPECT_EQ(c.listed, TestMachine::Listed()) << c.what;
+    EXPECT_EQ(c.userOnly, NamedOnlyByCurrentUser(0)) << c.what;
+  }
+}
+
 // The program the portable backend stands for, for one test.
 class ModelledProgramScope {
  public:
