@@ -25,8 +25,9 @@ struct AdobeEditor {
 constexpr AdobeEditor kPhotoshop = {"SOFTWARE\\Adobe\\Photoshop", "Photoshop key", {"Photoshop.exe", nullptr},
                                     "the PE header of Photoshop.exe", "Plug-ins"};
 
-// Elements 2020 and later run PhotoshopElementsEditor.exe; earlier versions
-// PhotoshopElements.exe.
+// The Elements editor is PhotoshopElementsEditor.exe (beside it, in older
+// versions, a PhotoshopElements.exe that only starts it); the earliest
+// versions had PhotoshopElements.exe alone.
 constexpr AdobeEditor kPhotoshopElements = {
     "SOFTWARE\\Adobe\\Photoshop Elements", "Photoshop Elements key",
     {"PhotoshopElementsEditor.exe", "PhotoshopElements.exe"}, "the PE header of the Elements editor's program",

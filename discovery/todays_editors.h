@@ -19,8 +19,8 @@ void SearchAdobeSharedFolder();
 
 // Every subkey of HKLM\SOFTWARE\Adobe\Photoshop Elements, in each registry
 // view, read as the Photoshop keys are; ApplicationPath's folder is
-// "Plug-Ins", the program PhotoshopElementsEditor.exe (PhotoshopElements.exe
-// before 2020).
+// "Plug-Ins", the program PhotoshopElementsEditor.exe (else
+// PhotoshopElements.exe).
 void SearchPhotoshopElements();
 
 // The user's plug-in folders of Affinity Photo 1, 2 and 3, when they exist.
