@@ -1,7 +1,6 @@
 #include "app/host_machines.h"
 
-#include <cstring>
-
+#include "app/uninstall_places.h"
 #include "discovery/candidate_list.h"
 #include "discovery/folder_entry_text.h"
 #include "discovery/path_buffer.h"
@@ -14,7 +13,7 @@ HostMachines MachinesOfInstallPath() {
   for (const discovery::FolderCandidate& candidate : discovery::CandidateList) {
     if (candidate.path[0] == '\0') break;
     char text[discovery::kPathBufferSize];
-    if (!discovery::FolderEntryText(candidate, text) || std::strcmp(text, install::InstallPath) != 0) continue;
+    if (!discovery::FolderEntryText(candidate, text) || !SamePath(text, install::InstallPath)) continue;
     if (candidate.machines != discovery::kMachinesUnknown) return {candidate.machines, true};
     break;
   }

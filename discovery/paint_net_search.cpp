@@ -1,5 +1,4 @@
 #include <cstddef>
-#include <string>
 
 #include "discovery/candidate_list.h"
 #include "discovery/existing_folder.h"
@@ -7,8 +6,8 @@
 #include "discovery/path_text.h"
 #include "discovery/psfilterpdn_settings.h"
 #include "discovery/registry_reads.h"
+#include "discovery/settings_file.h"
 #include "discovery/todays_editors.h"
-#include "platform/files.h"
 #include "platform/registry_view.h"
 #include "platform/text.h"
 #include "platform/user_folders.h"
@@ -25,22 +24,6 @@ bool HasPsFilterPdn(const char* effects) {
 // PSFilterPdn's settings are small; a larger file is none of its.
 constexpr std::size_t kSettingsLimit = 64 * 1024;
 
-// The file's bytes; empty when it can't be read or is too large.
-std::string ReadSmallFile(const char* path) {
-  std::string bytes;
-  plat::ReadFile* file = plat::OpenFileForReading(path);
-  if (!file) return bytes;
-  for (int byte; (byte = plat::ReadByte(file)) >= 0;) {
-    if (bytes.size() == kSettingsLimit) {
-      bytes.clear();
-      break;
-    }
-    bytes += static_cast<char>(byte);
-  }
-  plat::CloseFile(file);
-  return bytes;
-}
-
 // The search folders of PSFilterPdn's settings in the user's files, when
 // they exist as named.
 void AddPsFilterPdnSearchFolders(Finding finding) {
@@ -50,16 +33,14 @@ void AddPsFilterPdnSearchFolders(Finding finding) {
       !JoinPath(path, sizeof path, "paint.net User Files\\PSFilterPdn.xml", documents)) {
     return;
   }
-  const PsFilterPdnSearchFolders settings = ParsePsFilterPdnSettings(ReadSmallFile(path));
+  const PsFilterPdnSearchFolders settings = ParsePsFilterPdnSettings(ReadSmallFile(path, kSettingsLimit));
   finding.foundBy = "a search folder in PSFilterPdn.xml";
   finding.makerSubfolder = settings.subdirectories;
   // The file is UTF-8, which the program's own code page may not be; a
   // folder that doesn't convert whole names none.
   for (const std::string& folder : settings.folders) {
     char converted[kPathBufferSize];
-    if (folder.size() < kRegistryTextCapacity &&
-        plat::ConvertCodePage(plat::kUtf8CodePage, folder.c_str(), plat::ProgramCodePage(), converted,
-                              kRegistryTextCapacity)) {
+    if (ConvertSettingsText(plat::kUtf8CodePage, folder, converted, sizeof converted)) {
       AddExistingFolder(converted, "", finding);
     }
   }

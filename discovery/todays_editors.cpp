@@ -7,10 +7,12 @@ namespace discovery {
 void RunTodaysEditorSearches() {
   SearchPhotoshop();
   SearchAdobeSharedFolder();
+  SearchPhotoshopElements();
   {
-    // Folders in the user's profile: a standard user can plant them.
+    // Folders and files in the user's profile: a standard user can plant them.
     const CurrentUserSource profileFolders;
     SearchUserFolderEditors();
+    SearchPhotoDemon();
   }
   SearchPaintNet();
 }

@@ -24,8 +24,6 @@ constexpr UserFolderEditor kEditors[] = {
      kMachineX64, kAffinityMachines},
     {plat::UserFolder::Profile, ".affinity\\Affinity\\3.0\\Plugins", "Affinity 3's user plug-in folder",
      kMachineX64, kAffinityMachines},
-    {plat::UserFolder::LocalAppData, "PhotoDemon\\Data\\8bfPlugins", "PhotoDemon's default 8bf folder",
-     kMachineX86, "PhotoDemon is a 32-bit program"},
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ std::string ExpandableValue(const std::string& name, const std::string& text) {
 }
 
 // A user "Bo" whose profile holds the folders of Affinity Photo 1 and 3 and
-// of PhotoDemon.
+// PhotoDemon's default folder.
 void PutUserFolders(TestMachine& machine) {
   machine.Registry(
       "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders]\r\n" +
@@ -44,12 +44,44 @@ TEST(SearchUserFolderEditors, ExpandsTheProfileInTheUsersShellFolders) {
   TestMachine machine;
   PutUserFolders(machine);
   discovery::SearchUserFolderEditors();
+  discovery::SearchPhotoDemon();
   EXPECT_EQ((Texts{"C:\\Users\\Bo\\Appdata\\Roaming\\Affinity\\Photo\\1.0\\Plugins\\",
                    "C:\\Users\\Bo\\.Affinity\\Affinity\\3.0\\Plugins\\",
-                   "C:\\Users\\Bo\\Appdata\\Local\\Photodemon\\Data\\8Bfplugins\\"}),
+                   "C:\\Users\\Bo\\Appdata\\Local\\Photodemon\\Data\\8Bfplugins\\Quillmar\\"}),
             TestMachine::Listed());
   EXPECT_EQ(discovery::kMachineX64, discovery::CandidateList[0].machines);
   EXPECT_EQ(discovery::kMachineX86, discovery::CandidateList[2].machines);
+}
+
+// PhotoDemon loads from the folder its settings name in place of its
+// default, even when the default exists; a setting it can't use names none.
+TEST(SearchPhotoDemon, TheSettingReplacesTheDefaultFolder) {
+  constexpr char kSettings[] = "C:\\Users\\Bo\\AppData\\Local\\PhotoDemon\\Data\\PhotoDemon_settings.xml";
+  const auto settingsNaming = [](const std::string& folder) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<pdData>\r\n<pdDataType>User Preferences</pdDataType>\r\n"
+           "<Paths>\r\n<8bf>" + folder + "</8bf>\r\n</Paths>\r\n</pdData>\r\n";
+  };
+  struct Case {
+    std::string settings;
+    Texts listed;
+  };
+  const Case cases[] = {
+      {settingsNaming("D:\\8bf &amp; more\\"), {"D:\\8Bf & More\\Quillmar\\"}},
+      {settingsNaming("D:\\Missing\\"), {}},
+      // Relative and dot-dot texts are never offered.
+      {settingsNaming("D:\\8bf &amp; more\\..\\8bf &amp; more"), {}},
+      {settingsNaming(""), {"C:\\Users\\Bo\\Appdata\\Local\\Photodemon\\Data\\8Bfplugins\\Quillmar\\"}},
+      {"<pdData><pdDataType>Macro</pdDataType><Paths><8bf>D:\\8bf &amp; more</8bf></Paths></pdData>",
+       {"C:\\Users\\Bo\\Appdata\\Local\\Photodemon\\Data\\8Bfplugins\\Quillmar\\"}},
+  };
+  for (const auto& c : cases) {
+    TestMachine machine;
+    PutUserFolders(machine);
+    machine.Folder("D:\\8bf & more");
+    machine.File(kSettings, c.settings);
+    discovery::SearchPhotoDemon();
+    EXPECT_EQ(c.listed, TestMachine::Listed()) << c.settings;
+  }
 }
 
 // A standard user can plant the folders of their profile: /S without /DIR
