@@ -114,11 +114,18 @@ std::vector<std::string> FileFolders(const UninstallRecord& record) {
   return folders;
 }
 
+// Through a checked handle: the record's folders may be a standard user's to
+// swap for a link.
+bool RemoveLeftoverWhereNamed(const char* path) {
+  plat::DWORD error = 0;
+  return RemoveWhereNamed(path, false, &error) == Removal::Removed;
+}
+
 // Files that earlier runs set aside in the record's folders, once free.
 void RemoveSetAsideLeftovers(const UninstallRecord& record) {
   for (const std::string& folder : FileFolders(record)) {
     std::vector<std::string> removed;
-    install::RemoveSetAsideLeftovers(folder.c_str(), &removed);
+    install::RemoveSetAsideLeftovers(folder.c_str(), &removed, RemoveLeftoverWhereNamed);
     for (const std::string& path : removed) Log("set-aside file removed: %s", path.c_str());
   }
 }

@@ -78,10 +78,12 @@ bool PutBack(const std::string& asidePath, const char* path, plat::Status* error
   return false;
 }
 
-void RemoveSetAsideLeftovers(const char* folder, std::vector<std::string>* removed) {
+bool RemoveByName(const char* path) { return plat::DeleteFileA(path); }
+
+void RemoveSetAsideLeftovers(const char* folder, std::vector<std::string>* removed, FileRemover remove) {
   for (int number = 0; number < kSetAsideNames; ++number) {
     const std::string aside = SetAsidePath(folder, number);
-    if (plat::DeleteFileA(aside.c_str())) removed->push_back(aside);
+    if (remove(aside.c_str())) removed->push_back(aside);
   }
 }
 

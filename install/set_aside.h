@@ -39,9 +39,16 @@ SetAsideResult SetAsideUntilRestart(const char* path);
 // false when it can't, and the file then keeps its set-aside name.
 bool PutBack(const std::string& asidePath, const char* path, plat::Status* error);
 
+// Deletes one file; true when it did.
+using FileRemover = bool (*)(const char* path);
+
+// Deletes by name (DeleteFileA): for a folder that is held and checked.
+bool RemoveByName(const char* path);
+
 // Deletes the set-aside files that earlier runs left in `folder` (which ends
-// with a backslash) and that nothing holds any more; their paths are added
-// to `removed`.
-void RemoveSetAsideLeftovers(const char* folder, std::vector<std::string>* removed);
+// with a backslash) and that nothing holds any more, each through `remove`;
+// their paths are added to `removed`.
+void RemoveSetAsideLeftovers(const char* folder, std::vector<std::string>* removed,
+                             FileRemover remove = RemoveByName);
 
 }  // namespace install

@@ -587,12 +587,15 @@ link_attacks)
   installer_run /S '/DIR=C:\plug\Quillmar'
   check "a plain folder: status 0" test $? = 0
   check "a plain folder: installed" payload_present "$drive/plug/Quillmar"
-  # After the installation the folder is swapped for a link to the victim.
+  # After the installation the folder is swapped for a link to the victim,
+  # where a file bears the name of a set-aside leftover.
   mv "$drive/plug/Quillmar" "$drive/plug/moved"
   ln -s "$drive/victim" "$drive/plug/Quillmar"
+  printf 'victim\n' >"$drive/victim/~inst0000.old"
   installer_run /UNINSTALL /S '/LOG=C:\Setup\uninstall.log'
   check "a swapped folder: status 1" test $? = 1
   check "a swapped folder: the file linked to is untouched" test "$(cat "$drive/victim/Stonecarve.8bf")" = victim
+  check "a swapped folder: no leftover of that name removed" test "$(cat "$drive/victim/~inst0000.old")" = victim
   check "a swapped folder: the log says why" \
     grep -qF 'file not removed: C:\plug\Quillmar\Stonecarve.8bf leads elsewhere' "$E2E_SETUP/uninstall.log"
   check "a swapped folder: the record keeps the entry" grep -qF 'C:\plug\Quillmar\Stonecarve.8bf' "$SETUP_HOST/uninstall.dat"
