@@ -65,7 +65,10 @@ function(installer_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${INSTALLER_GTEST_MAIN})
   target_compile_definitions(${name} PRIVATE INSTALLER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(WIN32)
-    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    # Status 0 alone is not enough under Wine (a program killed from outside
+    # gives it): the run must also show GoogleTest's summary.
+    add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tools/wine/run_gtest.sh $<TARGET_FILE:${name}>
+                                  --gtest_color=no)
     installer_wine_test_properties(${name})
   else()
     # Cases are named by their name generators, without the dump of their parameter.
