@@ -76,8 +76,7 @@ bool FolderPin::Hold(const char* folder, bool* missing) {
                                                 plat::OPEN_EXISTING, plat::FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!handle) {
       const plat::DWORD error = plat::GetLastError();
-      *missing = error == static_cast<plat::DWORD>(plat::ERROR_FILE_NOT_FOUND) ||
-                 error == static_cast<plat::DWORD>(plat::ERROR_PATH_NOT_FOUND);
+      *missing = plat::IsNotFoundError(error);
       return false;
     }
     held_.push_back(std::move(handle));
@@ -92,10 +91,7 @@ Removal RemoveWhereNamed(const char* path, bool folder, plat::DWORD* error) {
       plat::FILE_FLAG_OPEN_REPARSE_POINT | (folder ? plat::FILE_FLAG_BACKUP_SEMANTICS : 0), nullptr));
   if (!handle) {
     *error = plat::GetLastError();
-    return *error == static_cast<plat::DWORD>(plat::ERROR_FILE_NOT_FOUND) ||
-                   *error == static_cast<plat::DWORD>(plat::ERROR_PATH_NOT_FOUND)
-               ? Removal::Gone
-               : Removal::Failed;
+    return plat::IsNotFoundError(*error) ? Removal::Gone : Removal::Failed;
   }
   plat::DWORD attributes = 0;
   plat::DWORD links = 0;

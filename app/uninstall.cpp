@@ -29,11 +29,6 @@ constexpr plat::Status kDirectoryNotEmpty = 145;  // ERROR_DIR_NOT_EMPTY
 // The temporary copy waits this long (in 100 ms steps) for the original to end.
 constexpr int kCleanupWaitSteps = 300;
 
-bool IsGone(plat::DWORD error) {
-  return error == static_cast<plat::DWORD>(plat::ERROR_FILE_NOT_FOUND) ||
-         error == static_cast<plat::DWORD>(plat::ERROR_PATH_NOT_FOUND);
-}
-
 // The root key of a value entry: a predefined key, or an account's own key
 // under HKEY_USERS, open while that account's settings are loaded.
 class EntryRoot {
@@ -266,7 +261,7 @@ void RemoveProgram(const UninstallPlaces& places, bool makerFolderCreated) {
   char self[discovery::kPathBufferSize];
   const bool running = ModulePath(nullptr, self) && SamePath(self, places.program);
   if (!running) {
-    if (!plat::DeleteFileA(places.program) && !IsGone(plat::GetLastError())) {
+    if (!plat::DeleteFileA(places.program) && !plat::IsNotFoundError(plat::GetLastError())) {
       Log("installer copy not removed: %s", places.program);
     }
     plat::RemoveDirectoryA(places.programFolder);
@@ -379,7 +374,7 @@ int RunCleanup(const CommandLine& line) {
     return 2;
   }
   for (int step = 0; step < kCleanupWaitSteps; ++step) {
-    if (plat::DeleteFileA(places.program) || IsGone(plat::GetLastError())) break;
+    if (plat::DeleteFileA(places.program) || plat::IsNotFoundError(plat::GetLastError())) break;
     plat::Sleep(100);
   }
   plat::RemoveDirectoryA(places.programFolder);

@@ -211,8 +211,7 @@ bool ReadRecordText(const char* path, std::string* text, RecordState* state, con
   std::uint64_t size = 0;
   if (!plat::GetFileSizeOfPath(path, &size)) {
     const plat::DWORD error = plat::GetLastError();
-    if (error == static_cast<plat::DWORD>(plat::ERROR_FILE_NOT_FOUND) ||
-        error == static_cast<plat::DWORD>(plat::ERROR_PATH_NOT_FOUND)) {
+    if (plat::IsNotFoundError(error)) {
       *reason = "there is no record of an installation";
       *state = RecordState::Missing;
       return false;

@@ -77,6 +77,12 @@ inline constexpr Status ERROR_NO_MORE_ITEMS = 259;
 inline constexpr Status ERROR_ALREADY_EXISTS = 183;
 #endif
 
+// Whether a file call's error (GetLastError) says that the file, or a folder
+// on its path, is not there.
+inline bool IsNotFoundError(DWORD error) {
+  return error == static_cast<DWORD>(ERROR_FILE_NOT_FOUND) || error == static_cast<DWORD>(ERROR_PATH_NOT_FOUND);
+}
+
 // Registry value types.
 #ifndef REG_NONE
 inline constexpr DWORD REG_NONE = 0;
