@@ -7,38 +7,31 @@
 namespace discovery {
 namespace {
 
-struct UserFolderEditor {
+struct AffinityFolder {
   plat::UserFolder base;
   const char* folder;  // below base
   const char* foundBy;
-  MachineSet machines;
-  const char* machinesReason;
 };
 
-constexpr char kAffinityMachines[] = "Affinity Photo loads 64-bit plug-ins only";
-
-constexpr UserFolderEditor kEditors[] = {
-    {plat::UserFolder::RoamingAppData, "Affinity\\Photo\\1.0\\Plugins", "Affinity Photo 1's user plug-in folder",
-     kMachineX64, kAffinityMachines},
-    {plat::UserFolder::RoamingAppData, "Affinity\\Photo\\2.0\\Plugins", "Affinity Photo 2's user plug-in folder",
-     kMachineX64, kAffinityMachines},
-    {plat::UserFolder::Profile, ".affinity\\Affinity\\3.0\\Plugins", "Affinity 3's user plug-in folder",
-     kMachineX64, kAffinityMachines},
+constexpr AffinityFolder kAffinityFolders[] = {
+    {plat::UserFolder::RoamingAppData, "Affinity\\Photo\\1.0\\Plugins", "Affinity Photo 1's user plug-in folder"},
+    {plat::UserFolder::RoamingAppData, "Affinity\\Photo\\2.0\\Plugins", "Affinity Photo 2's user plug-in folder"},
+    {plat::UserFolder::Profile, ".affinity\\Affinity\\3.0\\Plugins", "Affinity 3's user plug-in folder"},
 };
 
 }  // namespace
 
-void SearchUserFolderEditors() {
-  for (const UserFolderEditor& editor : kEditors) {
+void SearchAffinityFolders() {
+  Finding finding;
+  finding.machines = kMachineX64;
+  finding.machinesBasis = MachinesBasis::Editor;
+  finding.machinesReason = "Affinity Photo loads 64-bit plug-ins only";
+  finding.makerSubfolder = false;
+  for (const AffinityFolder& affinity : kAffinityFolders) {
     char base[kPathBufferSize];
-    if (!plat::GetUserFolder(editor.base, base, sizeof base)) continue;
-    Finding finding;
-    finding.foundBy = editor.foundBy;
-    finding.machines = editor.machines;
-    finding.machinesBasis = MachinesBasis::Editor;
-    finding.machinesReason = editor.machinesReason;
-    finding.makerSubfolder = false;
-    AddExistingFolder(base, editor.folder, finding);
+    if (!plat::GetUserFolder(affinity.base, base, sizeof base)) continue;
+    finding.foundBy = affinity.foundBy;
+    AddExistingFolder(base, affinity.folder, finding);
   }
 }
 

@@ -11,7 +11,7 @@ void RunTodaysEditorSearches() {
   {
     // Folders and files in the user's profile: a standard user can plant them.
     const CurrentUserSource profileFolders;
-    SearchUserFolderEditors();
+    SearchAffinityFolders();
     SearchPhotoDemon();
   }
   SearchPaintNet();

@@ -26,12 +26,12 @@ void SearchPhotoshopElements();
 // The user's plug-in folders of Affinity Photo 1, 2 and 3, when they exist.
 // Affinity is not known to look into subfolders, so the folder itself is the
 // target.
-void SearchUserFolderEditors();
+void SearchAffinityFolders();
 
 // PhotoDemon's 8bf folder: the one its settings file names ("8bf" in its
 // "Paths" section, photodemon_settings.h), else its default Data\8bfPlugins
-// below the user's Local AppData; when it exists. The folder itself is the
-// target.
+// below the user's Local AppData; when it exists. PhotoDemon looks into
+// subfolders, so the maker's subfolder is appended.
 void SearchPhotoDemon();
 
 // Paint.NET's Effects folder (HKLM\SOFTWARE\paint.net "TARGETDIR"), but only

@@ -40,10 +40,10 @@ void PutUserFolders(TestMachine& machine) {
   machine.Folder("C:\\Users\\Bo\\AppData\\Local\\PhotoDemon\\Data\\8bfPlugins");
 }
 
-TEST(SearchUserFolderEditors, ExpandsTheProfileInTheUsersShellFolders) {
+TEST(UserFolderSearches, ExpandTheProfileInTheUsersShellFolders) {
   TestMachine machine;
   PutUserFolders(machine);
-  discovery::SearchUserFolderEditors();
+  discovery::SearchAffinityFolders();
   discovery::SearchPhotoDemon();
   EXPECT_EQ((Texts{"C:\\Users\\Bo\\Appdata\\Roaming\\Affinity\\Photo\\1.0\\Plugins\\",
                    "C:\\Users\\Bo\\.Affinity\\Affinity\\3.0\\Plugins\\",
